@@ -1,0 +1,89 @@
+#include "sphere_canvas.h"
+
+#include "sphere_drawing.h"
+#include "turn.h"
+
+#include <GL/gl.h>
+
+namespace
+{
+
+// Asked for explicitly: left to itself, wxGTK picks a visual without a
+// depth buffer, and the ball's far side would show through its near side.
+wxGLAttributes DisplayAttributes()
+{
+    wxGLAttributes attributes;
+    attributes.PlatformDefaults().RGBA().DoubleBuffer().Depth(16).EndList();
+    return attributes;
+}
+
+void LoadFrustum()
+{
+    glFrustum(-0.5, 0.5, -0.5, 0.5, 1.0, 3.0);
+}
+
+} // namespace
+
+SphereCanvas::SphereCanvas(wxWindow* parent, const wxSize& size)
+    : wxGLCanvas(parent, DisplayAttributes(), wxID_ANY, wxPoint(0, 0), size, 0, "GLCanvas")
+    , m_turnDegrees(INITIAL_TURN_DEGREES)
+{
+    m_context = new wxGLContext(this);
+    if (!m_context->IsOK())
+    {
+        delete m_context;
+        m_context = nullptr;
+    }
+}
+
+SphereCanvas::~SphereCanvas()
+{
+    delete m_context;
+}
+
+void SphereCanvas::Render()
+{
+    // GLX can bind a context only to a window that is on screen.
+    if (!m_context || !IsShownOnScreen())
+        return;
+
+    SetCurrent(*m_context);
+    if (!m_glInitialised)
+    {
+        InitGL();
+        m_glInitialised = true;
+    }
+
+    // The canvas may have changed size since the context was first bound.
+    const wxSize drawable = ToPhys(GetClientSize());
+    glViewport(0, 0, drawable.x, drawable.y);
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    LoadFrustum();
+    glMatrixMode(GL_MODELVIEW);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    m_turnDegrees = NextTurnDegrees(m_turnDegrees);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, -2.5f);
+    glRotatef(static_cast<float>(m_turnDegrees), 1.0f, 0.0f, 0.0f);
+
+    DrawVertices(m_vertices, m_drawMode);
+    glFlush();
+    SwapBuffers();
+}
+
+void SphereCanvas::InitGL()
+{
+    SetCurrent(*m_context);
+
+    glMatrixMode(GL_PROJECTION);
+    LoadFrustum();
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(0.0f, 0.0f, -2.5f);
+    glRotatef(static_cast<float>(INITIAL_TURN_DEGREES), 1.0f, 0.0f, 0.0f);
+    glEnable(GL_DEPTH_TEST);
+
+    FillVertexTable(m_vertices);
+}
