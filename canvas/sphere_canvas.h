@@ -19,10 +19,13 @@ public:
 
 private:
     void InitGL();
+    void OnChar(wxKeyEvent& event);
 
     wxGLContext* m_context = nullptr;
     bool m_glInitialised = false;
     int m_drawMode = 0;
     int m_turnDegrees;
     VertexTable m_vertices;
+
+    wxDECLARE_EVENT_TABLE();
 };
