@@ -1,0 +1,70 @@
+#include "ball_render.h"
+
+#include "canvas/sphere_drawing.h"
+#include "canvas/vertex_table.h"
+
+#include <GL/osmesa.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace
+{
+
+// The window's camera, a little narrower so that the ball fills the square.
+constexpr double FRUSTUM_HALF_WIDTH = 0.45;
+constexpr float CAMERA_DISTANCE = 2.5f;
+
+std::vector<std::uint8_t> RenderGrid(int gridSize)
+{
+    const std::unique_ptr<osmesa_context, decltype(&OSMesaDestroyContext)> context(
+        OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr), &OSMesaDestroyContext);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(gridSize) * gridSize * 4);
+    if (!context || !OSMesaMakeCurrent(context.get(), pixels.data(), GL_UNSIGNED_BYTE, gridSize, gridSize))
+        throw std::runtime_error("no offscreen OpenGL context");
+    OSMesaPixelStore(OSMESA_Y_UP, 0);
+
+    glViewport(0, 0, gridSize, gridSize);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-FRUSTUM_HALF_WIDTH, FRUSTUM_HALF_WIDTH, -FRUSTUM_HALF_WIDTH, FRUSTUM_HALF_WIDTH, 1.0, 3.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, -CAMERA_DISTANCE);
+    glRotatef(static_cast<float>(ICON_TURN_DEGREES), 1.0f, 0.0f, 0.0f);
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    VertexTable vertices;
+    FillVertexTable(vertices);
+    DrawVertices(vertices, ICON_DRAW_MODE);
+    glFinish();
+    return pixels;
+}
+
+// Each output pixel is the rounded mean of its factor x factor block.
+RgbaImage AverageDown(const std::vector<std::uint8_t>& grid, int size, int factor)
+{
+    const int gridSize = size * factor;
+    const int blockArea = factor * factor;
+    RgbaImage image{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            for (int channel = 0; channel < 4; ++channel)
+            {
+                int sum = 0;
+                for (int dy = 0; dy < factor; ++dy)
+                    for (int dx = 0; dx < factor; ++dx)
+                        sum += grid[((y * factor + dy) * gridSize + x * factor + dx) * 4 + channel];
+                image.pixels[(y * size + x) * 4 + channel] = static_cast<std::uint8_t>((sum + blockArea / 2) / blockArea);
+            }
+    return image;
+}
+
+} // namespace
+
+RgbaImage RenderBall(const IconImage& image)
+{
+    return AverageDown(RenderGrid(image.size * image.supersampling), image.size, image.supersampling);
+}

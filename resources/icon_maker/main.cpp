@@ -1,0 +1,41 @@
+// Draws the images of the icon group "VLM" and writes them into the directory
+// given: vlm-16.png, vlm-32.png, vlm-48.png and vlm.ico holding all three.
+#include "ball_render.h"
+#include "ico_file.h"
+#include "png_file.h"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::cerr << "usage: " << argv[0] << " OUTPUT_DIRECTORY\n";
+        return 2;
+    }
+    const std::string directory = argv[1];
+
+    // Mesa's reference rasteriser: unlike llvmpipe, its pixels do not depend
+    // on the vector units of the processor, so the images come out the same
+    // on every machine.
+    setenv("GALLIUM_DRIVER", "softpipe", 1);
+
+    try
+    {
+        std::vector<std::pair<RgbaImage, IconDepth>> images;
+        for (const IconImage& image : ICON_IMAGES)
+        {
+            images.emplace_back(RenderBall(image), image.depth);
+            WritePng(directory + "/vlm-" + std::to_string(image.size) + ".png", images.back().first, image.depth);
+        }
+        WriteIco(directory + "/vlm.ico", images);
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << argv[0] << ": " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
