@@ -1,0 +1,60 @@
+#include "canvas_host.h"
+
+#include "support/poll.h"
+
+#include <wx/app.h>
+
+#include "support/x_client.h"
+
+bool ProcessEventsUntil(const std::function<bool()>& condition)
+{
+    return PollUntil([&] {
+        wxTheApp->Yield(true);
+        return condition();
+    });
+}
+
+CanvasHost::CanvasHost(const wxSize& canvasSize, bool show)
+    : m_frame(new wxFrame(nullptr, wxID_ANY, "canvas host"))
+    , m_canvas(new SphereCanvas(m_frame, canvasSize))
+{
+    m_frame->SetClientSize(canvasSize);
+    if (show)
+        Show();
+}
+
+CanvasHost::~CanvasHost()
+{
+    m_frame->Destroy();
+    wxTheApp->Yield(true);
+}
+
+void CanvasHost::Show()
+{
+    m_frame->Show();
+    ProcessEventsUntil([this] { return m_canvas->IsShownOnScreen(); });
+}
+
+void CanvasHost::Render(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+        m_canvas->Render();
+}
+
+bool CanvasHost::SendChar(int keyCode, int modifiers)
+{
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = keyCode;
+    event.m_uniChar = static_cast<wxChar>(keyCode);
+    event.SetEventObject(m_canvas);
+    event.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
+    event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+    event.m_altDown = (modifiers & wxMOD_ALT) != 0;
+    return m_canvas->ProcessWindowEvent(event);
+}
+
+Image CanvasHost::CaptureScreen()
+{
+    XClient client(wxGetenv("DISPLAY"));
+    return client.Capture(client.Geometry(m_canvas->GetXWindow()));
+}

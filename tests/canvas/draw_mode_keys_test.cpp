@@ -1,0 +1,87 @@
+#include "canvas_host.h"
+
+#include "canvas/draw_mode.h"
+
+#include <GL/gl.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace
+{
+
+TEST(DrawModeKeys, OnlyTheSpaceBarAdvancesTheModeAndCountsAsHandled)
+{
+    struct Case
+    {
+        const char* name;
+        int keyCode;
+        int modifiers;
+        bool handled;
+    };
+    const Case cases[] = {
+        {"space", WXK_SPACE, 0, true},
+        {"Shift+space", WXK_SPACE, wxMOD_SHIFT, true},
+        {"Ctrl+space", WXK_SPACE, wxMOD_CONTROL, true},
+        {"a", 'a', 0, false},
+        {"Shift+Z", 'Z', wxMOD_SHIFT, false},
+        {"0", '0', 0, false},
+        {"9", '9', 0, false},
+        {"Return", WXK_RETURN, 0, false},
+        {"Escape", WXK_ESCAPE, 0, false},
+        {"Tab", WXK_TAB, 0, false},
+        {"Left", WXK_LEFT, 0, false},
+        {"Right", WXK_RIGHT, 0, false},
+        {"Up", WXK_UP, 0, false},
+        {"Down", WXK_DOWN, 0, false},
+        {"Backspace", WXK_BACK, 0, false},
+        {"Alt+space is still space", WXK_SPACE, wxMOD_ALT, true},
+    };
+    CanvasHost host;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int before = host.Canvas().GetDrawMode();
+        EXPECT_EQ(host.SendChar(c.keyCode, c.modifiers), c.handled);
+        EXPECT_EQ(host.Canvas().GetDrawMode(), c.handled ? NextDrawMode(before) : before);
+    }
+}
+
+TEST(DrawModeKeys, EveryRepeatedSpaceAdvancesOneStepAndTheCycleWraps)
+{
+    CanvasHost host;
+    EXPECT_EQ(host.Canvas().GetDrawMode(), DRAW_LINE_STRIP);
+    const int expected[] = {DRAW_LINES, DRAW_POINTS, DRAW_QUADS, DRAW_LINE_STRIP, DRAW_LINES, DRAW_POINTS, DRAW_QUADS};
+    for (int mode : expected)
+    {
+        host.SendChar(WXK_SPACE);
+        EXPECT_EQ(host.Canvas().GetDrawMode(), mode);
+    }
+}
+
+// Switching modes between frames changes neither how far the ball has
+// turned nor the picture of a given mode.
+TEST(DrawModeKeys, ChangingTheModeLeavesTheTurnAndTheTableAlone)
+{
+    CanvasHost steady;
+    steady.Render(40);
+    std::array<float, 16> steadyMatrix;
+    glGetFloatv(GL_MODELVIEW_MATRIX, steadyMatrix.data());
+    const Image steadyPicture = steady.CaptureScreen();
+
+    CanvasHost switching;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        switching.SendChar(WXK_SPACE);
+        switching.Render();
+    }
+    // Forty presses are ten full cycles: back at the line strip.
+    ASSERT_EQ(switching.Canvas().GetDrawMode(), DRAW_LINE_STRIP);
+    std::array<float, 16> switchingMatrix;
+    glGetFloatv(GL_MODELVIEW_MATRIX, switchingMatrix.data());
+    EXPECT_EQ(switchingMatrix, steadyMatrix);
+    EXPECT_TRUE(switching.CaptureScreen().pixels == steadyPicture.pixels);
+}
+
+} // namespace

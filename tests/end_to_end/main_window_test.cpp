@@ -1,0 +1,154 @@
+#include "support/poll.h"
+#include "support/velmora.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+// The program under openbox, as a user on a desktop starts it.
+class MainWindowTest : public testing::Test
+{
+protected:
+    void Start(const std::vector<std::string>& arguments = {})
+    {
+        ChildProcess::Options options;
+        options.standardError = errors;
+        program = StartVelmora(server, arguments, options);
+        const std::optional<Window> found = WaitForMainWindow(client);
+        ASSERT_TRUE(found) << "the main window did not appear";
+        window = *found;
+    }
+
+    struct Outer
+    {
+        int x, y, width, height;
+        bool operator==(const Outer& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
+    };
+
+    Outer OuterGeometry()
+    {
+        const Rectangle client_ = client.Geometry(window);
+        const FrameExtents extents = client.Extents(window).value_or(FrameExtents{0, 0, 0, 0});
+        return {client_.x - static_cast<int>(extents.left), client_.y - static_cast<int>(extents.top),
+                client_.width + static_cast<int>(extents.left + extents.right),
+                client_.height + static_cast<int>(extents.top + extents.bottom)};
+    }
+
+    std::string Errors()
+    {
+        std::ifstream file(errors);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    XServer server;
+    WindowManager windowManager{server};
+    XClient client{server.Display()};
+    std::string errors = testing::TempDir() + "velmora-errors.txt";
+    std::unique_ptr<ChildProcess> program;
+    Window window = 0;
+};
+
+TEST_F(MainWindowTest, IsTitledVelmoraWithAnOuterSizeOf300x300CentredOnTheScreen)
+{
+    Start();
+    const Outer centred{(XServer::WIDTH - 300) / 2, (XServer::HEIGHT - 300) / 2, 300, 300};
+    EXPECT_TRUE(PollUntil([&] { return OuterGeometry() == centred; }))
+        << "outer frame at " << OuterGeometry().x << "," << OuterGeometry().y << " sized "
+        << OuterGeometry().width << "x" << OuterGeometry().height;
+    EXPECT_EQ(client.Title(window), "Velmora");
+    const FrameExtents extents = client.Extents(window).value_or(FrameExtents{0, 0, 0, 0});
+    EXPECT_GT(extents.top, 0) << "the window manager gave the window no caption";
+}
+
+TEST_F(MainWindowTest, CannotBeResizedOrMaximised)
+{
+    Start();
+    ASSERT_TRUE(PollUntil([&] { return OuterGeometry().height == 300; }));
+    const SizeLimits hints = client.SizeHints(window);
+    const Rectangle area = client.Geometry(window);
+    EXPECT_TRUE(hints.hasMinimum);
+    EXPECT_TRUE(hints.hasMaximum);
+    EXPECT_EQ(hints.minWidth, area.width);
+    EXPECT_EQ(hints.maxWidth, area.width);
+    EXPECT_EQ(hints.minHeight, area.height);
+    EXPECT_EQ(hints.maxHeight, area.height);
+
+    const std::vector<std::string> actions = client.AtomNames(window, "_NET_WM_ALLOWED_ACTIONS");
+    auto allows = [&](const std::string& action) {
+        return std::find(actions.begin(), actions.end(), action) != actions.end();
+    };
+    EXPECT_TRUE(allows("_NET_WM_ACTION_CLOSE"));
+    EXPECT_TRUE(allows("_NET_WM_ACTION_MINIMIZE"));
+    EXPECT_FALSE(allows("_NET_WM_ACTION_RESIZE"));
+    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_VERT"));
+}
+
+TEST_F(MainWindowTest, AnimatesTheBallAcrossTheWholeCanvas)
+{
+    Start();
+    ASSERT_TRUE(PollUntil([&] { return OuterGeometry().height == 300; }));
+    Image first;
+    ASSERT_TRUE(PollUntil([&] {
+        first = CaptureCanvas(client, window);
+        return std::any_of(first.pixels.begin(), first.pixels.end(), [](const Rgb& p) { return p.r + p.g + p.b > 0; });
+    }));
+    EXPECT_TRUE(PollUntil([&] { return CaptureCanvas(client, window).pixels != first.pixels; }))
+        << "the picture does not move";
+
+    // The ball reaches close to all four sides of the canvas.
+    const Image image = CaptureCanvas(client, window);
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.IsLit(x, y))
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_LT(left, image.width / 5);
+    EXPECT_GT(right, image.width * 4 / 5);
+    EXPECT_LT(top, image.height / 5);
+    EXPECT_GT(bottom, image.height * 4 / 5);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgramWithStatusZero)
+{
+    Start();
+    ASSERT_TRUE(PollUntil([&] { return OuterGeometry().height == 300; }));
+    client.Close(window);
+    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
+    EXPECT_EQ(Errors(), "");
+}
+
+// Whatever it is started with, including options GTK would take for itself,
+// the program shows the same window and keeps running.
+TEST_F(MainWindowTest, IgnoresItsCommandLine)
+{
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"--display=:77"}, {"--display", ":77"}, {"--g-fatal-warnings"}, {"--name=x", "--class=Other"},
+        {"--help"}, {"--version"}, {"-h"}, {"no-such-file.txt"}, {""},
+    };
+    for (const auto& arguments : commandLines)
+    {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        Start(arguments);
+        EXPECT_TRUE(program->IsRunning());
+        EXPECT_EQ(client.Strings(window, "WM_CLASS"), (std::vector<std::string>{"velmora", "Velmora"}));
+        client.Close(window);
+        EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
+        EXPECT_EQ(Errors(), "");
+        PollUntil([&] { return !client.FindWindow("Velmora"); });
+    }
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#include "projection.h"
+
+#include <cmath>
+
+ProjectedVertex Project(const Vertex& vertex, double turnDegrees, int width, int height)
+{
+    const double angle = turnDegrees * M_PI / 180.0;
+    const double y = vertex.y * std::cos(angle) - vertex.z * std::sin(angle);
+    const double z = vertex.y * std::sin(angle) + vertex.z * std::cos(angle);
+    const double depth = 2.5 - z;
+
+    // The frustum's near plane is 1 away and 1 wide, so x/depth spans -0.5..0.5.
+    const double ndcX = 2.0 * vertex.x / depth;
+    const double ndcY = 2.0 * y / depth;
+    ProjectedVertex projected;
+    projected.column = (ndcX + 1.0) / 2.0 * width;
+    projected.row = height - (ndcY + 1.0) / 2.0 * height;
+    projected.depth = depth;
+    projected.inView = depth >= 1.0 && depth <= 3.0 && std::fabs(ndcX) <= 1.0 && std::fabs(ndcY) <= 1.0;
+    return projected;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "child_process.h"
+#include "x_client.h"
+#include "x_server.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The built program, started on a test's X server.
+std::unique_ptr<ChildProcess> StartVelmora(const XServer& server, const std::vector<std::string>& arguments = {},
+                                           ChildProcess::Options options = {});
+
+// The program's main window, once it is on screen.
+std::optional<Window> WaitForMainWindow(XClient& client);
+
+// The canvas area of the main window, once it shows something.
+Image CaptureCanvas(XClient& client, Window window);

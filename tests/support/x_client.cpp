@@ -1,0 +1,255 @@
+#include "x_client.h"
+
+#include <X11/Xlib.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace
+{
+
+struct XFreeDeleter
+{
+    void operator()(void* data) const
+    {
+        if (data)
+            XFree(data);
+    }
+};
+
+struct Property
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    std::unique_ptr<unsigned char, XFreeDeleter> data;
+};
+
+Property Read(Display* display, Window window, Atom name)
+{
+    Property property;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, name, 0, 1 << 20, False, AnyPropertyType, &property.type,
+                           &property.format, &property.count, &remaining, &data)
+        != Success)
+        return {};
+    property.data.reset(data);
+    return property;
+}
+
+// Errors such as a window that vanished between two requests are expected
+// while a program starts or ends; a test checks outcomes, not every request.
+int IgnoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+} // namespace
+
+XClient::XClient(const std::string& display)
+    : m_display(XOpenDisplay(display.c_str()))
+{
+    if (!m_display)
+        throw std::runtime_error("cannot open display " + display);
+    XSetErrorHandler(IgnoreErrors);
+}
+
+XClient::~XClient()
+{
+    XCloseDisplay(m_display);
+}
+
+unsigned long XClient::Intern(const std::string& name)
+{
+    return XInternAtom(m_display, name.c_str(), False);
+}
+
+bool XClient::HasWindowManager()
+{
+    return !Cardinals(DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+void XClient::Collect(Window parent, const std::string& title, std::vector<Window>& found)
+{
+    Window root = 0;
+    Window grandParent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_display, parent, &root, &grandParent, &children, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable
+            && Title(children[i]) == title)
+            found.push_back(children[i]);
+        Collect(children[i], title, found);
+    }
+    if (children)
+        XFree(children);
+}
+
+std::vector<Window> XClient::FindWindows(const std::string& title)
+{
+    std::vector<Window> found;
+    Collect(DefaultRootWindow(m_display), title, found);
+    return found;
+}
+
+std::optional<Window> XClient::FindWindow(const std::string& title)
+{
+    const std::vector<Window> found = FindWindows(title);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
+std::string XClient::Title(Window window)
+{
+    const Property property = Read(m_display, window, Intern("_NET_WM_NAME"));
+    if (property.data && property.format == 8)
+        return std::string(reinterpret_cast<const char*>(property.data.get()), property.count);
+    const std::vector<std::string> names = Strings(window, "WM_NAME");
+    return names.empty() ? std::string() : names.front();
+}
+
+std::vector<long> XClient::Cardinals(Window window, const std::string& name)
+{
+    const Property property = Read(m_display, window, Intern(name));
+    if (!property.data || property.format != 32)
+        return {};
+    const long* values = reinterpret_cast<const long*>(property.data.get());
+    return std::vector<long>(values, values + property.count);
+}
+
+std::vector<std::string> XClient::AtomNames(Window window, const std::string& name)
+{
+    std::vector<std::string> names;
+    for (long atom : Cardinals(window, name))
+    {
+        char* atomName = XGetAtomName(m_display, static_cast<Atom>(atom));
+        if (atomName)
+        {
+            names.emplace_back(atomName);
+            XFree(atomName);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> XClient::Strings(Window window, const std::string& name)
+{
+    const Property property = Read(m_display, window, Intern(name));
+    std::vector<std::string> strings;
+    if (!property.data || property.format != 8)
+        return strings;
+    const char* text = reinterpret_cast<const char*>(property.data.get());
+    std::string current;
+    for (unsigned long i = 0; i < property.count; ++i)
+    {
+        if (text[i] == '\0')
+        {
+            strings.push_back(current);
+            current.clear();
+        }
+        else
+            current += text[i];
+    }
+    if (!current.empty())
+        strings.push_back(current);
+    return strings;
+}
+
+std::optional<FrameExtents> XClient::Extents(Window window)
+{
+    const std::vector<long> values = Cardinals(window, "_NET_FRAME_EXTENTS");
+    if (values.size() != 4)
+        return std::nullopt;
+    return FrameExtents{values[0], values[1], values[2], values[3]};
+}
+
+SizeLimits XClient::SizeHints(Window window)
+{
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(m_display, window, &hints, &supplied);
+    return {(hints.flags & PMinSize) != 0, (hints.flags & PMaxSize) != 0, hints.min_width, hints.min_height,
+            hints.max_width, hints.max_height};
+}
+
+Rectangle XClient::Geometry(Window window)
+{
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_display, window, &attributes);
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+Image XClient::Capture(const Rectangle& area)
+{
+    XImage* captured = XGetImage(m_display, DefaultRootWindow(m_display), area.x, area.y,
+                                 static_cast<unsigned>(area.width), static_cast<unsigned>(area.height), AllPlanes,
+                                 ZPixmap);
+    if (!captured)
+        throw std::runtime_error("cannot capture the screen");
+    Image image;
+    image.width = area.width;
+    image.height = area.height;
+    image.pixels.reserve(static_cast<size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+        {
+            const unsigned long pixel = XGetPixel(captured, x, y);
+            image.pixels.push_back(Rgb{static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
+                                       static_cast<int>(pixel & 0xff)});
+        }
+    XDestroyImage(captured);
+    return image;
+}
+
+void XClient::Close(Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.format = 32;
+    if (HasWindowManager())
+    {
+        event.xclient.window = window;
+        event.xclient.message_type = Intern("_NET_CLOSE_WINDOW");
+        event.xclient.data.l[0] = CurrentTime;
+        event.xclient.data.l[1] = 2; // a pager or a test, not the application
+        XSendEvent(m_display, DefaultRootWindow(m_display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    }
+    else
+    {
+        event.xclient.window = window;
+        event.xclient.message_type = Intern("WM_PROTOCOLS");
+        event.xclient.data.l[0] = static_cast<long>(Intern("WM_DELETE_WINDOW"));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, window, False, NoEventMask, &event);
+    }
+    XFlush(m_display);
+}
+
+void XClient::PressKey(const std::string& keysym, const std::vector<std::string>& modifiers)
+{
+    auto code = [this](const std::string& name) {
+        return XKeysymToKeycode(m_display, XStringToKeysym(name.c_str()));
+    };
+    for (const std::string& modifier : modifiers)
+        XTestFakeKeyEvent(m_display, code(modifier), True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code(keysym), True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code(keysym), False, CurrentTime);
+    for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
+        XTestFakeKeyEvent(m_display, code(*modifier), False, CurrentTime);
+    XSync(m_display, False);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "image.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Xlib's own headers define macros (None, Bool, Status...) that clash with
+// other libraries, so they stay inside x_client.cpp.
+using Window = unsigned long;
+struct _XDisplay;
+
+struct Rectangle
+{
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+struct SizeLimits
+{
+    bool hasMinimum;
+    bool hasMaximum;
+    int minWidth;
+    int minHeight;
+    int maxWidth;
+    int maxHeight;
+};
+
+struct FrameExtents
+{
+    long left;
+    long right;
+    long top;
+    long bottom;
+};
+
+// A test's own connection to an X server, for looking at windows the way a
+// window manager or a user would.
+class XClient
+{
+public:
+    explicit XClient(const std::string& display);
+    ~XClient();
+
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    bool HasWindowManager();
+
+    // The viewable window with this title, anywhere in the window tree.
+    std::optional<Window> FindWindow(const std::string& title);
+    std::vector<Window> FindWindows(const std::string& title);
+
+    std::string Title(Window window);
+    std::vector<long> Cardinals(Window window, const std::string& property);
+    std::vector<std::string> AtomNames(Window window, const std::string& property);
+    std::vector<std::string> Strings(Window window, const std::string& property);
+    std::optional<FrameExtents> Extents(Window window);
+    SizeLimits SizeHints(Window window);
+
+    // The window's client area in root coordinates.
+    Rectangle Geometry(Window window);
+
+    Image Capture(const Rectangle& area);
+
+    // Asks the window manager (or, without one, the window itself) to close it.
+    void Close(Window window);
+    // Presses and releases a key through XTEST, as a keyboard would.
+    void PressKey(const std::string& keysym, const std::vector<std::string>& modifiers = {});
+
+private:
+    unsigned long Intern(const std::string& name);
+    void Collect(Window parent, const std::string& title, std::vector<Window>& found);
+
+    _XDisplay* m_display;
+};

@@ -1,0 +1,63 @@
+#include "x_server.h"
+
+#include "poll.h"
+#include "x_client.h"
+
+#include <poll.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace
+{
+
+// Xvfb writes its display number to this descriptor once it accepts clients.
+std::string ReadDisplayNumber(int descriptor)
+{
+    std::string number;
+    pollfd ready{descriptor, POLLIN, 0};
+    while (::poll(&ready, 1, 10000) == 1)
+    {
+        char c;
+        if (read(descriptor, &c, 1) != 1 || c == '\n')
+            break;
+        number += c;
+    }
+    return number;
+}
+
+} // namespace
+
+XServer::XServer(const std::vector<std::string>& extraArguments)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("pipe failed");
+
+    std::vector<std::string> arguments{"Xvfb",
+                                       "-displayfd",
+                                       std::to_string(pipeEnds[1]),
+                                       "-screen",
+                                       "0",
+                                       std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24",
+                                       "-nolisten",
+                                       "tcp"};
+    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+    m_process = std::make_unique<ChildProcess>(arguments);
+    close(pipeEnds[1]);
+    const std::string number = ReadDisplayNumber(pipeEnds[0]);
+    close(pipeEnds[0]);
+    if (number.empty())
+        throw std::runtime_error("Xvfb did not start");
+    m_display = ":" + number;
+}
+
+WindowManager::WindowManager(const XServer& server)
+{
+    ChildProcess::Options options;
+    options.environment["DISPLAY"] = server.Display();
+    m_process = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, options);
+
+    XClient client(server.Display());
+    if (!PollUntil([&] { return client.HasWindowManager(); }))
+        throw std::runtime_error("openbox did not start");
+}

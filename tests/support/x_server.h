@@ -1,0 +1,35 @@
+#pragma once
+
+#include "child_process.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// An Xvfb server of 1024 x 768 at 24 bits on a display number it picks
+// itself, so that tests never collide with each other or with a desktop.
+class XServer
+{
+public:
+    explicit XServer(const std::vector<std::string>& extraArguments = {});
+
+    const std::string& Display() const { return m_display; }
+    ChildProcess& Process() { return *m_process; }
+
+    static constexpr int WIDTH = 1024;
+    static constexpr int HEIGHT = 768;
+
+private:
+    std::unique_ptr<ChildProcess> m_process;
+    std::string m_display;
+};
+
+// openbox running on a server, ready once it has announced itself.
+class WindowManager
+{
+public:
+    explicit WindowManager(const XServer& server);
+
+private:
+    std::unique_ptr<ChildProcess> m_process;
+};
