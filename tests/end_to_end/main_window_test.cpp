@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace
@@ -14,9 +15,11 @@ namespace
 class MainWindowTest : public testing::Test
 {
 protected:
-    void Start(const std::vector<std::string>& arguments = {})
+    void Start(const std::vector<std::string>& arguments = {},
+               const std::map<std::string, std::string>& environment = {})
     {
         ChildProcess::Options options;
+        options.environment = environment;
         options.standardError = errors;
         program = StartVelmora(server, arguments, options);
         const std::optional<Window> found = WaitForMainWindow(client);
@@ -37,6 +40,30 @@ protected:
         return {client_.x - static_cast<int>(extents.left), client_.y - static_cast<int>(extents.top),
                 client_.width + static_cast<int>(extents.left + extents.right),
                 client_.height + static_cast<int>(extents.top + extents.bottom)};
+    }
+
+    // The ball, at any angle, reaches close to all four sides of the canvas.
+    void ExpectBallReachesTheCanvasSides()
+    {
+        Image image;
+        int left = 0, right = 0, top = 0, bottom = 0;
+        const bool reached = PollUntil([&] {
+            image = CaptureCanvas(client, window);
+            left = image.width, right = -1, top = image.height, bottom = -1;
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x)
+                    if (image.IsLit(x, y))
+                    {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            return left < image.width / 5 && right > image.width * 4 / 5 && top < image.height / 5
+                   && bottom > image.height * 4 / 5;
+        });
+        EXPECT_TRUE(reached) << "lit from " << left << "," << top << " to " << right << "," << bottom << " on a "
+                             << image.width << "x" << image.height << " canvas";
     }
 
     std::string Errors()
@@ -102,23 +129,16 @@ TEST_F(MainWindowTest, AnimatesTheBallAcrossTheWholeCanvas)
     }));
     EXPECT_TRUE(PollUntil([&] { return CaptureCanvas(client, window).pixels != first.pixels; }))
         << "the picture does not move";
+    ExpectBallReachesTheCanvasSides();
+}
 
-    // The ball reaches close to all four sides of the canvas.
-    const Image image = CaptureCanvas(client, window);
-    int left = image.width, right = -1, top = image.height, bottom = -1;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            if (image.IsLit(x, y))
-            {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    EXPECT_LT(left, image.width / 5);
-    EXPECT_GT(right, image.width * 4 / 5);
-    EXPECT_LT(top, image.height / 5);
-    EXPECT_GT(bottom, image.height * 4 / 5);
+// On a screen scaled by GDK the canvas has twice the pixels, and the ball
+// must still fill it rather than a corner of it.
+TEST_F(MainWindowTest, FillsTheCanvasOnADoubleScaledScreen)
+{
+    Start({}, {{"GDK_SCALE", "2"}});
+    ASSERT_TRUE(PollUntil([&] { return client.Geometry(window).width >= 598; }));
+    ExpectBallReachesTheCanvasSides();
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgramWithStatusZero)
