@@ -8,6 +8,15 @@
 #include <exception>
 #include <iostream>
 
+#ifdef __SANITIZE_ADDRESS__
+// OSMesa keeps the framebuffers of its contexts to the end of the process:
+// Mesa's to release, not this tool's.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libOSMesa.so\n";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
