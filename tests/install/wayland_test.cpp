@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <regex>
 
 namespace
 {
@@ -31,12 +30,20 @@ public:
                                      "--xwayland", "--idle-time=0", "--log=" + log.string()},
             options);
 
-        const std::regex listening("xserver listening on display (:[0-9]+)");
-        std::smatch found;
+        const std::string listening = "xserver listening on display ";
         std::string text;
-        if (!PollUntil([&] { return std::regex_search(text = FileBytes(log), found, listening); }))
+        std::size_t start = 0;
+        std::size_t end = 0;
+        const auto named = [&] {
+            text = FileBytes(log);
+            start = text.find(listening);
+            end = start == std::string::npos ? start : text.find('\n', start);
+            return end != std::string::npos;
+        };
+        if (!PollUntil(named))
             throw std::runtime_error("weston did not offer an X display:\n" + text);
-        m_xDisplay = found[1];
+        start += listening.size();
+        m_xDisplay = text.substr(start, end - start);
     }
 
     // Ended gently, so that weston ends XWayland and its own helpers too.
