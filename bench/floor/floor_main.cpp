@@ -1,0 +1,91 @@
+// The cost floor of the program's picture: the same scene as the sphere
+// canvas draws it (vertex table, projection, turn, colours, draw call) on a
+// bare GLX window, redrawn by a 10 ms timer that, like a GLib timeout, is
+// re-armed from the moment it fires. Nothing else runs, so what this costs
+// is what the picture itself costs on this machine.
+#include "glx_window.h"
+
+#include "canvas/draw_mode.h"
+#include "canvas/sphere_drawing.h"
+#include "canvas/turn.h"
+#include "canvas/vertex_table.h"
+
+#include <GL/gl.h>
+#include <poll.h>
+
+#include <chrono>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds REDRAW_INTERVAL(10);
+
+// The program's canvas is its window's client area: 300 x 300 where no
+// window manager adds decorations, as under the bench's bare X server.
+constexpr int WIDTH = 300;
+constexpr int HEIGHT = 300;
+
+void RenderFrame(const VertexTable& vertices, int turnDegrees)
+{
+    glViewport(0, 0, WIDTH, HEIGHT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.5, 0.5, -0.5, 0.5, 1.0, 3.0);
+    glMatrixMode(GL_MODELVIEW);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, -2.5f);
+    glRotatef(static_cast<float>(turnDegrees), 1.0f, 0.0f, 0.0f);
+    DrawVertices(vertices, DRAW_LINE_STRIP);
+    glFlush();
+}
+
+// Rounded up to whole milliseconds, as GLib's main loop rounds its poll.
+int MillisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = deadline - Clock::now();
+    if (left <= Clock::duration::zero())
+        return 0;
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+} // namespace
+
+int main()
+{
+    GlxWindow window("Velmora floor", WIDTH, HEIGHT);
+    if (!window.IsOK())
+        return 1;
+
+    VertexTable vertices;
+    FillVertexTable(vertices);
+    glEnable(GL_DEPTH_TEST);
+
+    int turnDegrees = INITIAL_TURN_DEGREES;
+    bool shown = false;
+    pollfd connection{window.ConnectionFd(), POLLIN, 0};
+    Clock::time_point nextTick = Clock::now() + REDRAW_INTERVAL;
+    for (;;)
+    {
+        const WindowEvents events = window.DispatchEvents();
+        if (events.closeRequested)
+            break;
+        const Clock::time_point now = Clock::now();
+        const bool ticked = now >= nextTick;
+        if (ticked)
+            nextTick = now + REDRAW_INTERVAL;
+        // Like the program, draw nothing before the window is on screen, and
+        // draw the first frame as soon as it is, without waiting for a tick.
+        shown = shown || events.exposed;
+        if ((ticked && shown) || events.exposed)
+        {
+            turnDegrees = NextTurnDegrees(turnDegrees);
+            RenderFrame(vertices, turnDegrees);
+            window.SwapBuffers();
+        }
+        poll(&connection, 1, MillisecondsUntil(nextTick));
+    }
+    return 0;
+}

@@ -1,0 +1,94 @@
+// Preloaded into a program that draws with GLX, this counts the frames the
+// program presents, from outside it: it wraps glXSwapBuffers, and when the
+// process exits it writes its figures to the file named by VELMORA_PROBE_OUT.
+// VELMORA_PROBE_T0_NS is the launcher's CLOCK_MONOTONIC time just before it
+// started the process; VELMORA_PROBE_WARMUP_MS is how long after the first
+// frame the steady-state figures begin.
+#include "frame_log.h"
+
+#include <GL/glx.h>
+#include <dlfcn.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <new>
+
+namespace
+{
+
+using SwapBuffersFunction = void (*)(Display*, GLXDrawable);
+
+std::int64_t ToNs(const timespec& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+std::int64_t MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return ToNs(now);
+}
+
+// Every thread of the process, so that the renderer's own threads count too.
+std::int64_t ProcessCpuNs()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return ToNs(cpu);
+}
+
+std::int64_t EnvironmentNumber(const char* name, std::int64_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text ? std::strtoll(text, nullptr, 10) : fallback;
+}
+
+// Static storage, so that the recording never touches the program's heap.
+alignas(FrameLog) unsigned char logStorage[sizeof(FrameLog)];
+FrameLog* frameLog = nullptr;
+const char* outPath = nullptr;
+
+__attribute__((constructor)) void StartProbe()
+{
+    outPath = std::getenv("VELMORA_PROBE_OUT");
+    if (!outPath)
+        return;
+    frameLog = new (logStorage) FrameLog(EnvironmentNumber("VELMORA_PROBE_T0_NS", MonotonicNs()),
+                                         EnvironmentNumber("VELMORA_PROBE_WARMUP_MS", 1000) * 1000000);
+}
+
+__attribute__((destructor)) void WriteProbeFigures()
+{
+    if (!frameLog)
+        return;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    if (std::FILE* out = std::fopen(outPath, "w"))
+    {
+        frameLog->WriteFigures(out, usage.ru_maxrss);
+        std::fclose(out);
+    }
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void glXSwapBuffers(Display* display, GLXDrawable drawable)
+{
+    static const auto swapBuffers = reinterpret_cast<SwapBuffersFunction>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
+    swapBuffers(display, drawable);
+    if (!frameLog)
+        return;
+
+    const bool first = !frameLog->HasFrames();
+    frameLog->Record(MonotonicNs(), ProcessCpuNs());
+    if (first)
+    {
+        Window root;
+        int x, y;
+        unsigned width = 0, height = 0, border, depth;
+        XGetGeometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth);
+        frameLog->SetDrawableSize(width, height);
+    }
+}

@@ -1,0 +1,152 @@
+// Runs the program and the floor in alternating rounds under the swap probe
+// and prints, for each figure, the median of each and their ratio.
+//
+//   velmora_bench_runner --probe LIB [--rounds N] [--seconds S] [--warmup-ms W] PROGRAM FLOOR
+#include "figures.h"
+#include "run_once.h"
+
+#include <X11/Xlib.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct Options
+{
+    RunSettings run;
+    int rounds = 5;
+    std::string program;
+    std::string floor;
+};
+
+struct Row
+{
+    const char* name;
+    const char* label;
+    double scale;
+    const char* target;
+};
+
+const Row ROWS[] = {
+    {"fps", "presented frames/s", 1.0, ">= 0.90"},
+    {"cpu_ms_per_frame", "CPU ms per presented frame", 1.0, "<= 1.15"},
+    {"interval_p50_ms", "frame interval p50 (ms)", 1.0, ""},
+    {"interval_p99_ms", "frame interval p99 (ms)", 1.0, ""},
+    {"first_frame_ms", "start to first frame (ms)", 1.0, "<= 1.50"},
+    {"peak_rss_kb", "peak RSS (MiB)", 1.0 / 1024.0, "<= 1.30"},
+};
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i)
+    {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--probe") == 0 && hasValue)
+            options.run.probe = argv[++i];
+        else if (std::strcmp(argv[i], "--rounds") == 0 && hasValue)
+            options.rounds = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--seconds") == 0 && hasValue)
+            options.run.seconds = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--warmup-ms") == 0 && hasValue)
+            options.run.warmupMs = std::atol(argv[++i]);
+        else
+            positional.emplace_back(argv[i]);
+    }
+    if (positional.size() != 2 || options.run.probe.empty() || options.rounds < 1 || options.run.seconds <= 0.0)
+        return false;
+    options.program = positional[0];
+    options.floor = positional[1];
+    return true;
+}
+
+void PrintRun(int round, const char* who, const Figures& figures)
+{
+    const auto& n = figures.numbers;
+    std::printf("round %d %-7s %7.2f fps  %6.3f ms CPU/frame  p50 %6.2f  p99 %6.2f ms  first %7.1f ms  %6.1f MiB  %s\n",
+                round, who, n.at("fps"), n.at("cpu_ms_per_frame"), n.at("interval_p50_ms"), n.at("interval_p99_ms"),
+                n.at("first_frame_ms"), n.at("peak_rss_kb") / 1024.0, figures.drawable.c_str());
+    std::fflush(stdout);
+}
+
+bool Measure(Display* display, const Options& options, const std::string& path, const char* who, int round,
+             std::vector<Figures>& runs)
+{
+    Figures figures;
+    std::string error;
+    if (!RunOnce(display, path, options.run, figures, error))
+    {
+        std::fprintf(stderr, "round %d: %s %s\n", round, who, error.c_str());
+        return false;
+    }
+    PrintRun(round, who, figures);
+    runs.push_back(figures);
+    return true;
+}
+
+void PrintSummary(const std::vector<Figures>& program, const std::vector<Figures>& floor)
+{
+    std::printf("\nmedians of %zu rounds            velmora      floor    ratio  target\n", program.size());
+    for (const Row& row : ROWS)
+    {
+        const double mine = MedianOf(program, row.name);
+        const double base = MedianOf(floor, row.name);
+        std::printf("%-28s %10.3f %10.3f %8.3f  %s\n", row.label, mine * row.scale, base * row.scale,
+                    base != 0.0 ? mine / base : 0.0, row.target);
+    }
+    // The floor's own spread shows how much of the program's is the machine's.
+    std::printf("p99 / p50 frame interval: velmora %.3f (target <= 1.50), floor %.3f\n",
+                MedianOf(program, "interval_p99_ms") / MedianOf(program, "interval_p50_ms"),
+                MedianOf(floor, "interval_p99_ms") / MedianOf(floor, "interval_p50_ms"));
+    if (program.front().drawable != floor.front().drawable)
+        std::printf("note: the two draw into surfaces of different sizes (%s, %s)\n", program.front().drawable.c_str(),
+                    floor.front().drawable.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options))
+    {
+        std::fprintf(stderr,
+                     "usage: %s --probe LIB [--rounds N] [--seconds S] [--warmup-ms W] PROGRAM FLOOR\n", argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+    {
+        std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
+        return 2;
+    }
+
+    sigset_t childSignal;
+    sigemptyset(&childSignal);
+    sigaddset(&childSignal, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &childSignal, nullptr);
+
+    // Each round swaps which goes first, so that neither always runs on a
+    // machine just warmed, or just loaded, by the other.
+    std::vector<Figures> program, floor;
+    bool ok = true;
+    for (int round = 1; round <= options.rounds && ok; ++round)
+    {
+        const bool programFirst = round % 2 == 1;
+        ok = programFirst ? Measure(display, options, options.program, "velmora", round, program)
+                                && Measure(display, options, options.floor, "floor", round, floor)
+                          : Measure(display, options, options.floor, "floor", round, floor)
+                                && Measure(display, options, options.program, "velmora", round, program);
+    }
+    XCloseDisplay(display);
+    if (!ok)
+        return 1;
+    PrintSummary(program, floor);
+    return 0;
+}
