@@ -26,6 +26,20 @@ SphereFrame::SphereFrame()
     : wxFrame(nullptr, wxID_ANY, "Velmora", wxDefaultPosition, WINDOW_SIZE, FRAME_STYLE, "frame")
     , m_placement(*this, WINDOW_SIZE)
 {
+    // The canvas covers the whole client area, so the frame has no background
+    // to erase; without this the toolkit would build a device context for an
+    // erase request on every paint, only for it to be swallowed.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+
+    // The paint device context starts from the frame's font and colours. Left
+    // unset, they are looked up in the theme four times a paint, and wxGTK
+    // does each look-up by building and throwing away a GTK window. Fixed once
+    // here, the paint itself costs next to nothing beside the render.
+    const wxVisualAttributes theme = GetDefaultAttributes();
+    SetOwnFont(theme.font);
+    SetOwnForegroundColour(theme.colFg);
+    SetOwnBackgroundColour(theme.colBg);
+
     m_timer = new wxTimer(this, ID_REDRAW_TIMER);
     m_timer->Start(REDRAW_INTERVAL_MS, wxTIMER_CONTINUOUS);
 
@@ -49,7 +63,12 @@ void SphereFrame::OnPaint(wxPaintEvent&)
 
 void SphereFrame::OnTimer(wxTimerEvent&)
 {
+    // Refresh alone leaves the repaint to GTK's frame clock, which serves it at
+    // its own pace, about 60 a second, whatever the timer asks for. Update has
+    // the pending repaint served now, inside this tick: still one paint and one
+    // render, and a tick that comes late finds no repaint queued behind it.
     Refresh();
+    Update();
 }
 
 void SphereFrame::OnEraseBackground(wxEraseEvent&)
