@@ -253,3 +253,84 @@ void XClient::PressKey(const std::string& keysym, const std::vector<std::string>
         XTestFakeKeyEvent(m_display, code(*modifier), False, CurrentTime);
     XSync(m_display, False);
 }
+
+void XClient::MovePointer(int x, int y)
+{
+    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), x, y, CurrentTime);
+    XSync(m_display, False);
+}
+
+bool XClient::IsWithin(Window inner, Window outer)
+{
+    for (Window window = inner; window != 0;)
+    {
+        if (window == outer)
+            return true;
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        window = parent;
+    }
+    return false;
+}
+
+Window XClient::DeepestUnderPointer()
+{
+    Window window = DefaultRootWindow(m_display);
+    for (;;)
+    {
+        Window root = 0;
+        Window child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned int buttons = 0;
+        if (!XQueryPointer(m_display, window, &root, &child, &rootX, &rootY, &x, &y, &buttons) || child == 0)
+            return window;
+        window = child;
+    }
+}
+
+bool XClient::HasKeyboardFocus(Window window)
+{
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(m_display, &focus, &revertTo);
+    if (focus == PointerRoot)
+        focus = DeepestUnderPointer();
+    return focus != None && IsWithin(focus, window);
+}
+
+void XClient::GiveFocus(Window window)
+{
+    XSetInputFocus(m_display, window, RevertToPointerRoot, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XClient::Activate(Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.format = 32;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern("_NET_ACTIVE_WINDOW");
+    event.xclient.data.l[0] = 2; // a pager or a test, not the application
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(m_display, False);
+}
+
+Window XClient::CreateWindow(const std::string& title, const Rectangle& area)
+{
+    const Window window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), area.x, area.y,
+                                              static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
+                                              0, 0, 0);
+    XStoreName(m_display, window, title.c_str());
+    XMapWindow(m_display, window);
+    XSync(m_display, False);
+    return window;
+}

@@ -70,10 +70,25 @@ public:
     void Close(Window window);
     // Presses and releases a key through XTEST, as a keyboard would.
     void PressKey(const std::string& keysym, const std::vector<std::string>& modifiers = {});
+    // Moves the pointer through XTEST, as a mouse would.
+    void MovePointer(int x, int y);
+
+    // Whether typing now reaches this window or one inside it: it holds the
+    // input focus, or the focus follows the pointer and the pointer is on it.
+    bool HasKeyboardFocus(Window window);
+    // Gives a window the input focus directly, as a launcher may without a
+    // window manager.
+    void GiveFocus(Window window);
+    // Asks the window manager to activate a window, as a task bar does.
+    void Activate(Window window);
+    // A plain window of our own, mapped at the given place.
+    Window CreateWindow(const std::string& title, const Rectangle& area);
 
 private:
     unsigned long Intern(const std::string& name);
     void Collect(Window parent, const std::string& title, std::vector<Window>& found);
+    bool IsWithin(Window inner, Window outer);
+    Window DeepestUnderPointer();
 
     _XDisplay* m_display;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One key press: a key, by its X keysym name, with the modifiers held down.
+struct Chord
+{
+    std::string key;
+    std::vector<std::string> modifiers;
+};
+
+// Presses of random keys, each with a random set of Shift, Control and Alt,
+// the same for the same seed; about a quarter of them are the space bar.
+//
+// Left out is whatever would act on the window instead of typing at it.
+// openbox binds its window actions to Alt and Super (Alt+F4 closes,
+// Alt+Escape lowers and unfocuses, Alt+Tab and Alt+space switch windows and
+// open its menu, Ctrl+Alt+arrows change desktop, Super+D hides every window)
+// and Print to a screenshot: Super and Print never appear, and Alt only comes
+// with a letter or a digit. GTK's Ctrl+Shift+U starts typing a character by
+// its code and would swallow the keys after it, so it is left out too.
+std::vector<Chord> KeyStorm(unsigned seed, int count);
