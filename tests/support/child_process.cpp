@@ -43,6 +43,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const Opti
         return;
 
     setpgid(0, 0);
+    // A test runner started in the background may ignore SIGINT or block
+    // signals, and a child inherits both: start it as a desktop would.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
+        signal(signalNumber, SIG_DFL);
     if (options.closeStandardStreams)
     {
         close(0);

@@ -2,10 +2,31 @@
 
 #include "poll.h"
 
+#include <cstdlib>
+#include <sstream>
+
+namespace
+{
+
+// A command to run the program under, such as valgrind: the words of
+// VELMORA_WRAPPER, which script/test sets for its memcheck run.
+std::vector<std::string> Wrapper()
+{
+    const char* wrapper = std::getenv("VELMORA_WRAPPER");
+    std::istringstream words(wrapper ? wrapper : "");
+    std::vector<std::string> command;
+    for (std::string word; words >> word;)
+        command.push_back(word);
+    return command;
+}
+
+} // namespace
+
 std::unique_ptr<ChildProcess> StartVelmora(const XServer& server, const std::vector<std::string>& arguments,
                                            ChildProcess::Options options)
 {
-    std::vector<std::string> command{VELMORA_EXECUTABLE};
+    std::vector<std::string> command = Wrapper();
+    command.push_back(VELMORA_EXECUTABLE);
     command.insert(command.end(), arguments.begin(), arguments.end());
     options.environment["DISPLAY"] = server.Display();
     return std::make_unique<ChildProcess>(command, options);

@@ -74,7 +74,7 @@ bool XClient::HasWindowManager()
     return !Cardinals(DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK").empty();
 }
 
-void XClient::Collect(Window parent, const std::string& title, std::vector<Window>& found)
+void XClient::Collect(Window parent, const std::string& title, bool viewableOnly, std::vector<Window>& found)
 {
     Window root = 0;
     Window grandParent = 0;
@@ -85,10 +85,10 @@ void XClient::Collect(Window parent, const std::string& title, std::vector<Windo
     for (unsigned int i = 0; i < count; ++i)
     {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable
-            && Title(children[i]) == title)
+        if (XGetWindowAttributes(m_display, children[i], &attributes)
+            && (attributes.map_state == IsViewable || !viewableOnly) && Title(children[i]) == title)
             found.push_back(children[i]);
-        Collect(children[i], title, found);
+        Collect(children[i], title, viewableOnly, found);
     }
     if (children)
         XFree(children);
@@ -97,13 +97,22 @@ void XClient::Collect(Window parent, const std::string& title, std::vector<Windo
 std::vector<Window> XClient::FindWindows(const std::string& title)
 {
     std::vector<Window> found;
-    Collect(DefaultRootWindow(m_display), title, found);
+    Collect(DefaultRootWindow(m_display), title, true, found);
     return found;
 }
 
 std::optional<Window> XClient::FindWindow(const std::string& title)
 {
     const std::vector<Window> found = FindWindows(title);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
+std::optional<Window> XClient::FindCreatedWindow(const std::string& title)
+{
+    std::vector<Window> found;
+    Collect(DefaultRootWindow(m_display), title, false, found);
     if (found.empty())
         return std::nullopt;
     return found.front();
@@ -319,6 +328,22 @@ void XClient::Activate(Window window)
     event.xclient.message_type = Intern("_NET_ACTIVE_WINDOW");
     event.xclient.data.l[0] = 2; // a pager or a test, not the application
     event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(m_display, False);
+}
+
+void XClient::Move(Window window, int x, int y)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.format = 32;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern("_NET_MOVERESIZE_WINDOW");
+    // x and y given, static gravity (the client area's own corner), from a pager or a test.
+    event.xclient.data.l[0] = StaticGravity | (1 << 8) | (1 << 9) | (2 << 12);
+    event.xclient.data.l[1] = x;
+    event.xclient.data.l[2] = y;
     XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
     XSync(m_display, False);

@@ -53,6 +53,8 @@ public:
     // The viewable window with this title, anywhere in the window tree.
     std::optional<Window> FindWindow(const std::string& title);
     std::vector<Window> FindWindows(const std::string& title);
+    // The window with this title as soon as it exists, mapped or not.
+    std::optional<Window> FindCreatedWindow(const std::string& title);
 
     std::string Title(Window window);
     std::vector<long> Cardinals(Window window, const std::string& property);
@@ -81,12 +83,14 @@ public:
     void GiveFocus(Window window);
     // Asks the window manager to activate a window, as a task bar does.
     void Activate(Window window);
+    // Asks the window manager to move a window's client area to a place on the screen.
+    void Move(Window window, int x, int y);
     // A plain window of our own, mapped at the given place.
     Window CreateWindow(const std::string& title, const Rectangle& area);
 
 private:
     unsigned long Intern(const std::string& name);
-    void Collect(Window parent, const std::string& title, std::vector<Window>& found);
+    void Collect(Window parent, const std::string& title, bool viewableOnly, std::vector<Window>& found);
     bool IsWithin(Window inner, Window outer);
     Window DeepestUnderPointer();
 
