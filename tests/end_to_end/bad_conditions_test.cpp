@@ -3,22 +3,39 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 namespace
 {
 
+bool IsOneColour(const Image& image)
+{
+    return std::all_of(image.pixels.begin(), image.pixels.end(), [&](const Rgb& p) { return p == image.pixels[0]; });
+}
+
 // Without GLX the canvas cannot draw, but the program must not stop on a
-// library assertion: it shows its empty window and closes normally.
+// library assertion: it shows its empty window, says nothing and closes
+// normally.
 TEST(BadConditions, DisplayWithoutOpenGLShowsAnEmptyWindowThatCloses)
 {
     XServer server({"-extension", "GLX"});
     XClient client(server.Display());
-    auto program = StartVelmora(server);
+    ChildProcess::Options options;
+    options.standardError = testing::TempDir() + "velmora-no-glx-errors.txt";
+    auto program = StartVelmora(server, {}, options);
     const std::optional<Window> window = WaitForMainWindow(client);
     ASSERT_TRUE(window) << "the main window did not appear";
+    EXPECT_TRUE(PollUntil([&] { return IsOneColour(CaptureCanvas(client, *window)); })) << "the window is not empty";
     EXPECT_TRUE(program->IsRunning());
 
     client.Close(*window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
+    std::ifstream errors(options.standardError);
+    std::stringstream text;
+    text << errors.rdbuf();
+    EXPECT_EQ(text.str(), "");
 }
 
 } // namespace

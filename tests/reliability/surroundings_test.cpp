@@ -1,0 +1,124 @@
+#include "animation.h"
+
+#include "support/velmora.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace
+{
+
+// Surroundings the program may be started in, each of which must leave it
+// doing what it always does.
+struct Surroundings
+{
+    std::string name;
+    ChildProcess::Options options;
+    std::vector<std::string> arguments;
+    std::string errorFile; // where standard error goes, when the case leaves it alone
+};
+
+void PrintTo(const Surroundings& surroundings, std::ostream* out)
+{
+    *out << surroundings.name;
+}
+
+// Errors go to a file wherever the case leaves standard error alone.
+Surroundings WithErrorsToAFile(std::string name)
+{
+    Surroundings surroundings{std::move(name), {}, {}, {}};
+    surroundings.errorFile = testing::TempDir() + "velmora-" + surroundings.name + "-errors.txt";
+    surroundings.options.standardError = surroundings.errorFile;
+    return surroundings;
+}
+
+Surroundings Locale(const std::string& name, const std::string& locale)
+{
+    Surroundings surroundings = WithErrorsToAFile(name);
+    surroundings.options.environment["LANG"] = locale;
+    surroundings.options.unsetEnvironment = {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE"};
+    return surroundings;
+}
+
+Surroundings StandardStreamsClosed()
+{
+    Surroundings surroundings{"StandardStreamsClosed", {}, {}, {}};
+    surroundings.options.closeStandardStreams = true;
+    return surroundings;
+}
+
+Surroundings StandardStreamsOnAFullDevice()
+{
+    Surroundings surroundings{"StandardStreamsOnAFullDevice", {}, {}, {}};
+    surroundings.options.standardInput = "/dev/full";
+    surroundings.options.standardOutput = "/dev/full";
+    surroundings.options.standardError = "/dev/full";
+    return surroundings;
+}
+
+// About 1.3 MB of arguments, within the kernel's 2 MB for arguments and
+// environment together, and one of them as long as a single one may be.
+Surroundings HugeArgumentList()
+{
+    Surroundings surroundings = WithErrorsToAFile("HugeArgumentList");
+    for (int i = 0; i < 20000; ++i)
+        surroundings.arguments.push_back("--argument-" + std::to_string(i) + std::string(40, 'x'));
+    surroundings.arguments.push_back(std::string(128 * 1024 - 1, 'y'));
+    return surroundings;
+}
+
+// Every byte but the terminating zero, text that is not UTF-8, and words
+// that look like the toolkit's own options.
+Surroundings BinaryArguments()
+{
+    Surroundings surroundings = WithErrorsToAFile("BinaryArguments");
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte)
+        everyByte += static_cast<char>(byte);
+    surroundings.arguments = {everyByte, "\xff\xfe\xc0\x80", "\x1b[2J\x07", "-", "--", "--display", "\n",
+                              "--gtk-module=\xe9"};
+    return surroundings;
+}
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class SurroundingsTest : public testing::TestWithParam<Surroundings>
+{
+};
+
+TEST_P(SurroundingsTest, LeaveTheProgramShowingAndTurningTheBallUntilItIsClosed)
+{
+    XServer server;
+    WindowManager windowManager(server);
+    XClient client(server.Display());
+    std::unique_ptr<ChildProcess> program = StartVelmora(server, GetParam().arguments, GetParam().options);
+    const std::optional<Window> window = WaitForMainWindow(client);
+    ASSERT_TRUE(window) << "the main window did not appear";
+    EXPECT_EQ(client.Title(*window), "Velmora");
+    EXPECT_TRUE(IsAnimating(client, *window));
+
+    client.Close(*window);
+    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
+    if (!GetParam().errorFile.empty())
+    {
+        EXPECT_EQ(Contents(GetParam().errorFile), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Case, SurroundingsTest,
+                         testing::Values(StandardStreamsClosed(), StandardStreamsOnAFullDevice(),
+                                         Locale("LangC", "C"), Locale("Utf8Locale", "C.UTF-8"),
+                                         Locale("NonExistentLocale", "xx_XX.UTF-8"), HugeArgumentList(),
+                                         BinaryArguments()),
+                         [](const testing::TestParamInfo<Surroundings>& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "animation.h"
+
+#include "support/draw_mode_picture.h"
+#include "support/poll.h"
+#include "support/velmora.h"
+
+#include "canvas/draw_mode.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Copy
+{
+    std::unique_ptr<ChildProcess> process;
+    Window window = 0;
+};
+
+class TwoCopiesTest : public testing::Test
+{
+protected:
+    // Starts one more copy and returns once its window is on screen and the
+    // program has put it in its place, centred.
+    void StartCopy(Copy& copy)
+    {
+        const size_t before = client.FindWindows("Velmora").size();
+        copy.process = StartVelmora(server);
+        ASSERT_TRUE(PollUntil([&] { return client.FindWindows("Velmora").size() == before + 1; }));
+        for (Window window : client.FindWindows("Velmora"))
+            if (client.Cardinals(window, "_NET_WM_PID") == std::vector<long>{copy.process->Pid()})
+                copy.window = window;
+        ASSERT_NE(copy.window, 0u) << "no window of process " << copy.process->Pid();
+        ASSERT_TRUE(PollUntil([&] { return IsCentred(copy.window); }));
+    }
+
+    bool IsCentred(Window window)
+    {
+        const Rectangle area = client.Geometry(window);
+        const FrameExtents extents = client.Extents(window).value_or(FrameExtents{0, 0, 0, 0});
+        return area.x - extents.left == (XServer::WIDTH - 300) / 2 && area.y - extents.top == (XServer::HEIGHT - 300) / 2
+               && area.height + extents.top + extents.bottom == 300;
+    }
+
+    void MoveTo(const Copy& copy, int x, int y)
+    {
+        client.Move(copy.window, x, y);
+        ASSERT_TRUE(PollUntil([&] {
+            const Rectangle area = client.Geometry(copy.window);
+            return area.x == x && area.y == y;
+        }));
+    }
+
+    std::optional<int> DrawMode(const Copy& copy)
+    {
+        static const VertexTable table = [] {
+            VertexTable filled;
+            FillVertexTable(filled);
+            return filled;
+        }();
+        const std::optional<PictureFit> fit = IdentifyPicture(CaptureCanvas(client, copy.window), table);
+        return fit ? std::optional<int>(fit->drawMode) : std::nullopt;
+    }
+
+    XServer server;
+    WindowManager windowManager{server};
+    XClient client{server.Display()};
+};
+
+// Two copies started side by side, as a user may start the program twice:
+// each has a window of its own that animates, keys typed at one leave the
+// other alone, and closing one leaves the other running.
+TEST_F(TwoCopiesTest, HaveIndependentWindowsThatBothAnimate)
+{
+    Copy first;
+    Copy second;
+    ASSERT_NO_FATAL_FAILURE(StartCopy(first));
+    ASSERT_NO_FATAL_FAILURE(StartCopy(second));
+    ASSERT_NO_FATAL_FAILURE(MoveTo(first, 100, 200));
+    ASSERT_NO_FATAL_FAILURE(MoveTo(second, 600, 200));
+    EXPECT_TRUE(IsAnimating(client, first.window));
+    EXPECT_TRUE(IsAnimating(client, second.window));
+
+    client.Activate(second.window);
+    ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(second.window); }));
+    client.PressKey("space");
+    client.PressKey("space");
+    EXPECT_TRUE(PollUntil([&] { return DrawMode(second) == DRAW_POINTS; }));
+    EXPECT_EQ(DrawMode(first), DRAW_LINE_STRIP);
+
+    client.Close(first.window);
+    EXPECT_EQ(first.process->WaitForExit(std::chrono::seconds(5)), 0);
+    EXPECT_TRUE(second.process->IsRunning());
+    EXPECT_TRUE(IsAnimating(client, second.window));
+    client.Close(second.window);
+    EXPECT_EQ(second.process->WaitForExit(std::chrono::seconds(5)), 0);
+}
+
+} // namespace
