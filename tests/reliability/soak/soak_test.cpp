@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -100,6 +101,12 @@ TEST_F(SoakTest, HoldsNoMoreThanAfterWarmUpAndShowsTheSamePictures)
 {
     ChildProcess::Options options;
     options.standardError = errors;
+    // glibc raises its threshold for serving large blocks by mmap to the
+    // largest such block freed so far, and from then on keeps blocks of that
+    // size in the heap: a one-time step of about 1 MB, minutes into the run,
+    // that is the allocator's policy and no leak. Held at its default (128
+    // KiB), resident memory grows only by what the program really keeps.
+    options.environment["MALLOC_MMAP_THRESHOLD_"] = "131072";
     program = StartVelmora(server, {}, options);
     const std::optional<Window> found = WaitForMainWindow(client);
     ASSERT_TRUE(found) << "the main window did not appear";
