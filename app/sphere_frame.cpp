@@ -32,8 +32,8 @@ SphereFrame::SphereFrame()
     SetBackgroundStyle(wxBG_STYLE_PAINT);
 
     // The paint device context starts from the frame's font and colours. Left
-    // unset, they are looked up in the theme four times a paint, and wxGTK
-    // does each look-up by building and throwing away a GTK window. Fixed once
+    // unset, they are looked up in the theme on every paint, and wxGTK does
+    // each look-up by building and throwing away a GTK window. Fixed once
     // here, the paint itself costs next to nothing beside the render.
     const wxVisualAttributes theme = GetDefaultAttributes();
     SetOwnFont(theme.font);
