@@ -5,10 +5,12 @@
 
 #include <wx/dcclient.h>
 
+#include <chrono>
+
 namespace
 {
 
-constexpr int REDRAW_INTERVAL_MS = 10;
+constexpr std::chrono::milliseconds REDRAW_INTERVAL(10);
 const wxSize WINDOW_SIZE(300, 300);
 
 // The default frame style without the resize border and the maximise box.
@@ -41,7 +43,7 @@ SphereFrame::SphereFrame()
     SetOwnBackgroundColour(theme.colBg);
 
     m_timer = new wxTimer(this, ID_REDRAW_TIMER);
-    m_timer->Start(REDRAW_INTERVAL_MS, wxTIMER_CONTINUOUS);
+    m_timer->Start(static_cast<int>(REDRAW_INTERVAL.count()), wxTIMER_CONTINUOUS);
 
     m_canvas = new SphereCanvas(this, GetClientSize());
 
@@ -63,12 +65,26 @@ void SphereFrame::OnPaint(wxPaintEvent&)
 
 void SphereFrame::OnTimer(wxTimerEvent&)
 {
+    // GLib arms the next tick from the time this one began, so a tick that
+    // takes the whole interval leaves the next one due at once, and a timer
+    // that is always due keeps the main loop from ever going idle. wxWidgets
+    // destroys a closed window in idle time: on a display too slow for the
+    // interval, the program would never end. After such a tick, the next one
+    // draws nothing.
+    if (m_lastTickOverran)
+    {
+        m_lastTickOverran = false;
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+
     // Refresh alone leaves the repaint to GTK's frame clock, which serves it at
     // its own pace, about 60 a second, whatever the timer asks for. Update has
     // the pending repaint served now, inside this tick: still one paint and one
     // render, and a tick that comes late finds no repaint queued behind it.
     Refresh();
     Update();
+    m_lastTickOverran = std::chrono::steady_clock::now() - start >= REDRAW_INTERVAL;
 }
 
 void SphereFrame::OnEraseBackground(wxEraseEvent&)

@@ -30,6 +30,7 @@ private:
     wxTimer* m_timer;
     SphereCanvas* m_canvas;
     DecoratedPlacement m_placement;
+    bool m_lastTickOverran = false;
 
     wxDECLARE_EVENT_TABLE();
 };
