@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -56,6 +57,21 @@ Surroundings StandardStreamsOnAFullDevice()
     surroundings.options.standardInput = "/dev/full";
     surroundings.options.standardOutput = "/dev/full";
     surroundings.options.standardError = "/dev/full";
+    return surroundings;
+}
+
+// A display on which every frame takes longer than the program's redraw
+// interval, so that its timer is due again as soon as it returns: the main
+// loop must still go idle, which is when wxWidgets destroys a closed window.
+// In a sanitizer build, AddressSanitizer refuses to start behind a preloaded
+// library unless told not to check; this one replaces nothing it intercepts.
+Surroundings FramesSlowerThanTheRedrawInterval()
+{
+    Surroundings surroundings = WithErrorsToAFile("FramesSlowerThanTheRedrawInterval");
+    surroundings.options.environment["LD_PRELOAD"] = VELMORA_SLOW_SWAP;
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    surroundings.options.environment["ASAN_OPTIONS"] =
+        std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0";
     return surroundings;
 }
 
@@ -117,7 +133,8 @@ TEST_P(SurroundingsTest, LeaveTheProgramShowingAndTurningTheBallUntilItIsClosed)
 INSTANTIATE_TEST_SUITE_P(Case, SurroundingsTest,
                          testing::Values(StandardStreamsClosed(), StandardStreamsOnAFullDevice(),
                                          Locale("LangC", "C"), Locale("Utf8Locale", "C.UTF-8"),
-                                         Locale("NonExistentLocale", "xx_XX.UTF-8"), HugeArgumentList(),
+                                         Locale("NonExistentLocale", "xx_XX.UTF-8"),
+                                         FramesSlowerThanTheRedrawInterval(), HugeArgumentList(),
                                          BinaryArguments()),
                          [](const testing::TestParamInfo<Surroundings>& info) { return info.param.name; });
 
