@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 namespace
@@ -15,11 +14,8 @@ namespace
 class MainWindowTest : public testing::Test
 {
 protected:
-    void Start(const std::vector<std::string>& arguments = {},
-               const std::map<std::string, std::string>& environment = {})
+    void Start(const std::vector<std::string>& arguments = {}, ChildProcess::Options options = {})
     {
-        ChildProcess::Options options;
-        options.environment = environment;
         options.standardError = errors;
         program = StartVelmora(server, arguments, options);
         const std::optional<Window> found = WaitForMainWindow(client);
@@ -82,9 +78,28 @@ protected:
     Window window = 0;
 };
 
-TEST_F(MainWindowTest, IsTitledVelmoraWithAnOuterSizeOf300x300CentredOnTheScreen)
+// How fast the program draws. On a slow machine every frame takes longer
+// than the redraw interval, and the window must still get its size and place.
+enum class Pace
 {
-    Start();
+    Full,
+    FramesSlowerThanTheRedrawInterval,
+};
+
+class MainWindowGeometryTest : public MainWindowTest, public testing::WithParamInterface<Pace>
+{
+protected:
+    void SetUp() override
+    {
+        ChildProcess::Options options;
+        if (GetParam() == Pace::FramesSlowerThanTheRedrawInterval)
+            SlowEveryFrame(options);
+        ASSERT_NO_FATAL_FAILURE(Start({}, options));
+    }
+};
+
+TEST_P(MainWindowGeometryTest, IsTitledVelmoraWithAnOuterSizeOf300x300CentredOnTheScreen)
+{
     const Outer centred{(XServer::WIDTH - 300) / 2, (XServer::HEIGHT - 300) / 2, 300, 300};
     EXPECT_TRUE(PollUntil([&] { return OuterGeometry() == centred; }))
         << "outer frame at " << OuterGeometry().x << "," << OuterGeometry().y << " sized "
@@ -94,9 +109,8 @@ TEST_F(MainWindowTest, IsTitledVelmoraWithAnOuterSizeOf300x300CentredOnTheScreen
     EXPECT_GT(extents.top, 0) << "the window manager gave the window no caption";
 }
 
-TEST_F(MainWindowTest, CannotBeResizedOrMaximised)
+TEST_P(MainWindowGeometryTest, CannotBeResizedOrMaximised)
 {
-    Start();
     ASSERT_TRUE(PollUntil([&] { return OuterGeometry().height == 300; }));
     const SizeLimits hints = client.SizeHints(window);
     const Rectangle area = client.Geometry(window);
@@ -118,6 +132,12 @@ TEST_F(MainWindowTest, CannotBeResizedOrMaximised)
     EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_VERT"));
 }
 
+INSTANTIATE_TEST_SUITE_P(Pace, MainWindowGeometryTest,
+                         testing::Values(Pace::Full, Pace::FramesSlowerThanTheRedrawInterval),
+                         [](const testing::TestParamInfo<Pace>& info) {
+                             return info.param == Pace::Full ? "Full" : "FramesSlowerThanTheRedrawInterval";
+                         });
+
 TEST_F(MainWindowTest, AnimatesTheBallAcrossTheWholeCanvas)
 {
     Start();
@@ -136,7 +156,9 @@ TEST_F(MainWindowTest, AnimatesTheBallAcrossTheWholeCanvas)
 // must still fill it rather than a corner of it.
 TEST_F(MainWindowTest, FillsTheCanvasOnADoubleScaledScreen)
 {
-    Start({}, {{"GDK_SCALE", "2"}});
+    ChildProcess::Options options;
+    options.environment["GDK_SCALE"] = "2";
+    Start({}, options);
     ASSERT_TRUE(PollUntil([&] { return client.Geometry(window).width >= 598; }));
     ExpectBallReachesTheCanvasSides();
 }

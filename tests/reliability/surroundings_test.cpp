@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -63,15 +62,10 @@ Surroundings StandardStreamsOnAFullDevice()
 // A display on which every frame takes longer than the program's redraw
 // interval, so that its timer is due again as soon as it returns: the main
 // loop must still go idle, which is when wxWidgets destroys a closed window.
-// In a sanitizer build, AddressSanitizer refuses to start behind a preloaded
-// library unless told not to check; this one replaces nothing it intercepts.
 Surroundings FramesSlowerThanTheRedrawInterval()
 {
     Surroundings surroundings = WithErrorsToAFile("FramesSlowerThanTheRedrawInterval");
-    surroundings.options.environment["LD_PRELOAD"] = VELMORA_SLOW_SWAP;
-    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-    surroundings.options.environment["ASAN_OPTIONS"] =
-        std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0";
+    SlowEveryFrame(surroundings.options);
     return surroundings;
 }
 

@@ -32,6 +32,16 @@ std::unique_ptr<ChildProcess> StartVelmora(const XServer& server, const std::vec
     return std::make_unique<ChildProcess>(command, options);
 }
 
+void SlowEveryFrame(ChildProcess::Options& options)
+{
+    options.environment["LD_PRELOAD"] = VELMORA_SLOW_SWAP;
+    // AddressSanitizer refuses to start behind a preloaded library unless told
+    // not to check; this one replaces nothing that it intercepts.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    options.environment["ASAN_OPTIONS"] =
+        std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0";
+}
+
 std::optional<Window> WaitForMainWindow(XClient& client)
 {
     std::optional<Window> window;

@@ -13,6 +13,10 @@
 std::unique_ptr<ChildProcess> StartVelmora(const XServer& server, const std::vector<std::string>& arguments = {},
                                            ChildProcess::Options options = {});
 
+// Holds every frame of the program back for longer than its redraw interval,
+// as a display too slow for it would, through a library preloaded into it.
+void SlowEveryFrame(ChildProcess::Options& options);
+
 // The program's main window, once it is on screen.
 std::optional<Window> WaitForMainWindow(XClient& client);
 
