@@ -67,10 +67,12 @@ void SphereFrame::OnTimer(wxTimerEvent&)
 {
     // GLib arms the next tick from the time this one began, so a tick that
     // takes the whole interval leaves the next one due at once, and a timer
-    // that is always due keeps the main loop from ever going idle. wxWidgets
-    // destroys a closed window in idle time: on a display too slow for the
-    // interval, the program would never end. After such a tick, the next one
-    // draws nothing.
+    // that is always due keeps the main loop from its less urgent work:
+    // GTK's layout, which carries out a new window size, and wxWidgets' idle
+    // time, which runs CallAfter and destroys a closed window. On a display
+    // too slow for the interval the window would never get its size and
+    // place, nor the program end. After such a tick, the next one draws
+    // nothing.
     if (m_lastTickOverran)
     {
         m_lastTickOverran = false;
