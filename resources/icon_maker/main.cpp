@@ -1,12 +1,13 @@
 // Draws the images of the icon group "VLM" and writes them into the directory
-// given: vlm-16.png, vlm-32.png, vlm-48.png and vlm.ico holding all three.
+// given: vlm-16.png, vlm-32.png and vlm-48.png. resources/assemble-ico then
+// puts them together into vlm.ico.
 #include "ball_render.h"
-#include "ico_file.h"
 #include "png_file.h"
 
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #ifdef __SANITIZE_ADDRESS__
 // OSMesa keeps the framebuffers of its contexts to the end of the process:
@@ -33,13 +34,8 @@ int main(int argc, char** argv)
 
     try
     {
-        std::vector<std::pair<RgbaImage, IconDepth>> images;
         for (const IconImage& image : ICON_IMAGES)
-        {
-            images.emplace_back(RenderBall(image), image.depth);
-            WritePng(directory + "/vlm-" + std::to_string(image.size) + ".png", images.back().first, image.depth);
-        }
-        WriteIco(directory + "/vlm.ico", images);
+            WritePng(directory + "/vlm-" + std::to_string(image.size) + ".png", RenderBall(image), image.depth);
     }
     catch (const std::exception& error)
     {

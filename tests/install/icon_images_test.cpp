@@ -2,8 +2,13 @@
 #include "png_image.h"
 #include "temporary_directory.h"
 
+#include "resources/icon_registry.h"
 #include "resources/icon_resource.h"
 #include "support/child_process.h"
+
+#include <wx/image.h>
+#include <wx/imagbmp.h>
+#include <wx/mstream.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +24,8 @@ TEST(IconImages, MakingThemAgainWritesTheCommittedFilesByteForByte)
     TemporaryDirectory output;
     ChildProcess maker({VELMORA_ICON_MAKER, output.Path().string()});
     ASSERT_EQ(maker.WaitForExit(std::chrono::seconds(60)), 0);
+    ChildProcess assembler({(RESOURCES / "assemble-ico").string(), output.Path().string()});
+    ASSERT_EQ(assembler.WaitForExit(std::chrono::seconds(60)), 0);
 
     for (const char* name : {"vlm-16.png", "vlm-32.png", "vlm-48.png", "vlm.ico"})
     {
@@ -82,44 +89,57 @@ INSTANTIATE_TEST_SUITE_P(Sizes, IconImage,
                              return std::to_string(info.param.size) + "px";
                          });
 
-unsigned LittleEndian(const std::string& bytes, std::size_t offset, int count)
+unsigned LittleEndian(const unsigned char* bytes, int count)
 {
     unsigned value = 0;
     for (int i = count - 1; i >= 0; --i)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
+        value = value << 8 | bytes[i];
     return value;
 }
 
-// Each image of an .ico is a bitmap header, the colour rows and a 1-bit AND
-// mask, rows padded to 32 bits.
-TEST(IconFile, HoldsThe16PixelImageWithAlphaThe32At24BitsAndThe48WithAlphaEachWithAMask)
+// The group as the program has it built in, read back: its directory says
+// each image's size and depth, and each image decodes to the pixels of the
+// committed PNG file of its size.
+TEST(IconGroup, HoldsThe16PixelImageWithAlphaThe32At24BitsWithAMaskAndThe48WithAlpha)
 {
-    const std::string ico = FileBytes(RESOURCES / "vlm.ico");
-    ASSERT_GE(ico.size(), 6u + 3 * 16);
-    EXPECT_EQ(LittleEndian(ico, 2, 2), 1u) << "not an icon file";
-    ASSERT_EQ(LittleEndian(ico, 4, 2), 3u);
+    const IconGroupBytes group = FindIconGroup("VLM");
+    ASSERT_NE(group.data, nullptr) << "no icon group VLM is built in";
+    ASSERT_GE(group.size, 6u + 3 * 16);
+    EXPECT_EQ(LittleEndian(group.data + 2, 2), 1u) << "not an icon file";
+    ASSERT_EQ(LittleEndian(group.data + 4, 2), 3u);
 
     const struct
     {
-        unsigned size;
+        int size;
         unsigned bits;
     } expected[] = {{16, 32}, {32, 24}, {48, 32}};
-    for (std::size_t i = 0; i < 3; ++i)
+    for (int index = 0; index < 3; ++index)
     {
-        const std::size_t entry = 6 + 16 * i;
-        const unsigned size = expected[i].size;
-        EXPECT_EQ(LittleEndian(ico, entry, 1), size);
-        EXPECT_EQ(LittleEndian(ico, entry + 1, 1), size);
-        EXPECT_EQ(LittleEndian(ico, entry + 6, 2), expected[i].bits);
+        const int size = expected[index].size;
+        SCOPED_TRACE(testing::Message() << size << " px");
+        const unsigned char* entry = group.data + 6 + 16 * index;
+        EXPECT_EQ(LittleEndian(entry, 1), static_cast<unsigned>(size));
+        EXPECT_EQ(LittleEndian(entry + 1, 1), static_cast<unsigned>(size));
+        EXPECT_EQ(LittleEndian(entry + 6, 2), expected[index].bits);
 
-        const unsigned colourRow = (size * expected[i].bits + 31) / 32 * 4;
-        const unsigned maskRow = (size + 31) / 32 * 4;
-        EXPECT_EQ(LittleEndian(ico, entry + 8, 4), 40 + size * (colourRow + maskRow));
-
-        const std::size_t bitmap = LittleEndian(ico, entry + 12, 4);
-        ASSERT_LE(bitmap + 40, ico.size());
-        EXPECT_EQ(LittleEndian(ico, bitmap + 8, 4), 2 * size) << "colour rows and mask rows";
-        EXPECT_EQ(LittleEndian(ico, bitmap + 14, 2), expected[i].bits);
+        wxMemoryInputStream stream(group.data, group.size);
+        wxICOHandler reader;
+        wxImage image;
+        ASSERT_TRUE(reader.LoadFile(&image, stream, false, index));
+        const PngImage png = ReadPng((RESOURCES / ("vlm-" + std::to_string(size) + ".png")).string());
+        ASSERT_EQ(image.GetWidth(), size);
+        ASSERT_EQ(image.GetHeight(), size);
+        EXPECT_EQ(image.HasAlpha(), expected[index].bits == 32);
+        int differing = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+            {
+                const std::uint8_t* pixel = &png.rgba[(y * size + x) * 4];
+                const unsigned char alpha = image.HasAlpha() ? image.GetAlpha(x, y) : 255;
+                differing += image.GetRed(x, y) != pixel[0] || image.GetGreen(x, y) != pixel[1]
+                             || image.GetBlue(x, y) != pixel[2] || alpha != pixel[3] || image.IsTransparent(x, y);
+            }
+        EXPECT_EQ(differing, 0) << "pixels unlike the PNG image";
     }
 }
 
