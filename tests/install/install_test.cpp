@@ -57,12 +57,17 @@ protected:
     TemporaryDirectory prefix;
 };
 
-TEST_F(InstallTest, PutsTheProgramItsDesktopEntryMetainfoAndHicolorIconsInPlace)
+TEST_F(InstallTest, PutsTheProgramItsDesktopEntryMetainfoManualLicenceAndHicolorIconsInPlace)
 {
     const fs::perms executable = fs::status(Installed("bin/velmora")).permissions() & fs::perms::owner_exec;
     EXPECT_NE(executable, fs::perms::none) << "bin/velmora is missing or not executable";
-    EXPECT_TRUE(fs::is_regular_file(Installed("share/applications/" + APP_ID + ".desktop")));
-    EXPECT_TRUE(fs::is_regular_file(Installed("share/metainfo/" + APP_ID + ".metainfo.xml")));
+    for (const std::string& file : std::vector<std::string>{"share/applications/" + APP_ID + ".desktop",
+                                                            "share/metainfo/" + APP_ID + ".metainfo.xml",
+                                                            "share/man/man1/velmora.1.gz", "share/doc/velmora/changelog.gz"})
+        EXPECT_TRUE(fs::is_regular_file(Installed(file))) << file;
+    const std::string copyright = FileBytes(Installed("share/doc/velmora/copyright"));
+    EXPECT_NE(copyright.find("License: MIT"), std::string::npos);
+    EXPECT_NE(copyright.find(" Permission is hereby granted"), std::string::npos) << "no licence text";
     for (const std::string size : {"16", "32", "48"})
     {
         const std::string icon = FileBytes(Installed("share/icons/hicolor/" + size + "x" + size + "/apps/" + APP_ID + ".png"));
@@ -79,12 +84,35 @@ TEST_F(InstallTest, TheDesktopEntryAndTheMetainfoPassTheirValidators)
     EXPECT_EQ(entryReport, "");
 
     const fs::path metainfo = Installed("share/metainfo/" + APP_ID + ".metainfo.xml");
-    const auto [metainfoStatus, metainfoReport] = RunToEnd({"appstreamcli", "validate", "--no-net", metainfo.string()});
+    const auto [metainfoStatus, metainfoReport] =
+        RunToEnd({"appstreamcli", "validate", "--pedantic", "--no-net", metainfo.string()});
     EXPECT_EQ(metainfoStatus, 0) << metainfoReport;
+    // No error, warning or note, but the one this version of appstreamcli
+    // makes of the <developer> tag, which it predates.
+    std::istringstream report(metainfoReport);
+    for (std::string line; std::getline(report, line);)
+    {
+        if (line.size() > 1 && line[1] == ':')
+        {
+            EXPECT_NE(line.find("unknown-tag developer"), std::string::npos) << line;
+        }
+    }
     // The screenshot is the README's, as published with the sources.
     const std::string screenshot = "docs/screenshot.png";
     EXPECT_NE(FileBytes(metainfo).find("/" + screenshot + "</image>"), std::string::npos);
     EXPECT_TRUE(fs::is_regular_file(RESOURCES.parent_path() / screenshot));
+}
+
+// The version set once in the build reaches everything that states it.
+TEST_F(InstallTest, TheMetainfoReleaseTheManualAndTheChangelogStateTheBuildsVersion)
+{
+    const std::string version = VELMORA_VERSION;
+    EXPECT_NE(FileBytes(Installed("share/metainfo/" + APP_ID + ".metainfo.xml")).find("<release version=\"" + version + "\""),
+              std::string::npos);
+    const auto [manualStatus, manual] = RunToEnd({"zcat", Installed("share/man/man1/velmora.1.gz").string()});
+    EXPECT_NE(manual.find("\"Velmora " + version + "\""), std::string::npos) << manual;
+    const auto [changelogStatus, changelog] = RunToEnd({"zcat", Installed("share/doc/velmora/changelog.gz").string()});
+    EXPECT_EQ(changelog.rfind("velmora (" + version + ")", 0), 0u) << changelog;
 }
 
 TEST_F(InstallTest, TheInstalledProgramsWindowClassIsTheDesktopEntrysStartupWMClass)
