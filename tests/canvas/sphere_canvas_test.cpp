@@ -1,4 +1,4 @@
-#include "canvas_host.h"
+#include "support/canvas_host.h"
 
 #include <GL/gl.h>
 

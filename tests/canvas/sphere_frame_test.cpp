@@ -1,4 +1,4 @@
-#include "canvas_host.h"
+#include "support/canvas_host.h"
 
 #include "app/sphere_frame.h"
 

@@ -1,4 +1,4 @@
-#include "canvas_host.h"
+#include "support/canvas_host.h"
 
 #include "canvas/draw_mode.h"
 #include "support/projection.h"
@@ -135,8 +135,7 @@ TEST(SpherePicture, BallSpansTheCanvasStretchedToItsShape)
 TEST(SpherePicture, QuadsShowTheNearestQuadAtEachPixel)
 {
     CanvasHost host;
-    while (host.Canvas().GetDrawMode() != DRAW_QUADS)
-        host.SendChar(WXK_SPACE);
+    host.SelectDrawMode(DRAW_QUADS);
     host.Render(FRAMES);
     const Image image = host.CaptureScreen();
     const VertexTable table = Table();

@@ -1,4 +1,4 @@
-#include "canvas_host.h"
+#include "support/canvas_host.h"
 
 #include "canvas/draw_mode.h"
 #include "support/projection.h"
@@ -82,8 +82,7 @@ TEST(SpherePrimitives, PointsAndLinesAreTheTablesEntriesInOrderInTheirOwnColours
     for (const LineMode& mode : modes)
     {
         SCOPED_TRACE(mode.name);
-        while (host.Canvas().GetDrawMode() != mode.drawMode)
-            host.SendChar(WXK_SPACE);
+        host.SelectDrawMode(mode.drawMode);
         const std::vector<FedBackPrimitive> actual = RenderInFeedbackMode(host);
         const int turn = ++frames + 1;
 
