@@ -1,12 +1,18 @@
 #include "support/poll.h"
 #include "support/velmora.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace
 {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 
 // The program under openbox, as a user on a desktop starts it.
 class MainWindowTest : public testing::Test
@@ -110,14 +116,9 @@ TEST_P(MainWindowGeometryTest, CannotBeResizedOrMaximised)
     EXPECT_EQ(hints.maxHeight, area.height);
 
     const std::vector<std::string> actions = client.AtomNames(window, "_NET_WM_ALLOWED_ACTIONS");
-    auto allows = [&](const std::string& action) {
-        return std::find(actions.begin(), actions.end(), action) != actions.end();
-    };
-    EXPECT_TRUE(allows("_NET_WM_ACTION_CLOSE"));
-    EXPECT_TRUE(allows("_NET_WM_ACTION_MINIMIZE"));
-    EXPECT_FALSE(allows("_NET_WM_ACTION_RESIZE"));
-    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_HORZ"));
-    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_VERT"));
+    EXPECT_THAT(actions, IsSupersetOf({"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE"}));
+    EXPECT_THAT(actions, Not(Contains(AnyOf("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                            "_NET_WM_ACTION_MAXIMIZE_VERT"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pace, MainWindowGeometryTest,
