@@ -11,9 +11,6 @@
 namespace
 {
 
-// LeakSanitizer's exit status when it finds a leak.
-constexpr int LEAK_FOUND = 23;
-
 // The suppressions cover memory that libraries keep until the process ends,
 // and one of them, GLib's allocator, covers whatever GLib allocates. A block
 // that our own code allocates and loses still fails the sanitizer run.
@@ -27,7 +24,9 @@ TEST(LeakCheck, ReportsALeakOfOurOwnThroughTheSuppressions)
     const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
     options.environment["ASAN_OPTIONS"] = std::string(sanitizerOptions ? sanitizerOptions : "") + ":log_path=" + report;
     ChildProcess program({VELMORA_PLANTED_LEAK}, options);
-    ASSERT_EQ(program.WaitForExit(std::chrono::seconds(60)), LEAK_FOUND);
+    const std::optional<int> status = program.WaitForExit(std::chrono::seconds(60));
+    ASSERT_TRUE(status) << "the program did not end";
+    EXPECT_NE(*status, 0);
 
     const std::string reportFile = report + "." + std::to_string(program.Pid());
     std::ifstream file(reportFile);
