@@ -84,7 +84,8 @@ bool XClient::HasWindowManager()
 
 std::vector<Window> XClient::Search(unsigned int searchMask, const std::string& title, pid_t pid)
 {
-    // The title is matched exactly here: libxdo matches it as a pattern, in either case.
+    // libxdo would take the title for a pattern and ignore its case: it only
+    // finds the named windows, and the title is compared here.
     xdo_search_t search{};
     search.winname = ".";
     search.pid = pid;
@@ -324,9 +325,19 @@ void XClient::GiveFocus(Window window)
     XSync(m_display, False);
 }
 
+// libxdo's own activation reads the window manager's list of supported
+// hints and never frees it.
 void XClient::Activate(Window window)
 {
-    xdo_activate_window(m_xdo, window);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.format = 32;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern("_NET_ACTIVE_WINDOW");
+    event.xclient.data.l[0] = 2; // a pager or a test, not the application
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
     XSync(m_display, False);
 }
 
