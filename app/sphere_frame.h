@@ -21,6 +21,7 @@ public:
     ~SphereFrame() override;
 
     SphereCanvas* GetCanvas() const { return m_canvas; }
+    const wxTimer& GetRedrawTimer() const { return *m_timer; }
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -6,8 +6,8 @@
 // frame the steady-state figures begin.
 #include "frame_log.h"
 
-#include <GL/glx.h>
-#include <dlfcn.h>
+#include "support/swap_wrapper.h"
+
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -16,8 +16,6 @@
 
 namespace
 {
-
-using SwapBuffersFunction = void (*)(Display*, GLXDrawable);
 
 std::int64_t ToNs(const timespec& time)
 {
@@ -74,9 +72,8 @@ __attribute__((destructor)) void WriteProbeFigures()
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) void glXSwapBuffers(Display* display, GLXDrawable drawable)
+void AroundSwapBuffers(Display* display, GLXDrawable drawable, SwapBuffersFunction swapBuffers)
 {
-    static const auto swapBuffers = reinterpret_cast<SwapBuffersFunction>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
     swapBuffers(display, drawable);
     if (!frameLog)
         return;

@@ -2,7 +2,7 @@
 
 #include "figures.h"
 
-#include <X11/Xlib.h>
+#include "support/x_client.h"
 
 #include <string>
 
@@ -14,8 +14,8 @@ struct RunSettings
 };
 
 // Starts `program` with the swap probe preloaded, lets it run for the set
-// time after its window appears, closes the window and reads the figures
-// the probe wrote at exit. On failure `error` says why; the process is
-// ended in every case. SIGCHLD must be blocked in the calling thread.
-bool RunOnce(Display* display, const std::string& program, const RunSettings& settings, Figures& figures,
+// time after its window appears, closes the window as a window manager would
+// and reads the figures the probe wrote at exit. On failure `error` says
+// why; the process is ended in every case.
+bool RunOnce(XClient& client, const std::string& program, const RunSettings& settings, Figures& figures,
              std::string& error);

@@ -5,9 +5,6 @@
 #include "figures.h"
 #include "run_once.h"
 
-#include <X11/Xlib.h>
-#include <signal.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,12 +72,12 @@ void PrintRun(int round, const char* who, const Figures& figures)
     std::fflush(stdout);
 }
 
-bool Measure(Display* display, const Options& options, const std::string& path, const char* who, int round,
+bool Measure(XClient& client, const Options& options, const std::string& path, const char* who, int round,
              std::vector<Figures>& runs)
 {
     Figures figures;
     std::string error;
-    if (!RunOnce(display, path, options.run, figures, error))
+    if (!RunOnce(client, path, options.run, figures, error))
     {
         std::fprintf(stderr, "round %d: %s %s\n", round, who, error.c_str());
         return false;
@@ -120,17 +117,13 @@ int main(int argc, char** argv)
                      "usage: %s --probe LIB [--rounds N] [--seconds S] [--warmup-ms W] PROGRAM FLOOR\n", argv[0]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
+    const char* display = std::getenv("DISPLAY");
     if (!display)
     {
-        std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
+        std::fprintf(stderr, "%s: no DISPLAY\n", argv[0]);
         return 2;
     }
-
-    sigset_t childSignal;
-    sigemptyset(&childSignal);
-    sigaddset(&childSignal, SIGCHLD);
-    sigprocmask(SIG_BLOCK, &childSignal, nullptr);
+    XClient client(display);
 
     // Each round swaps which goes first, so that neither always runs on a
     // machine just warmed, or just loaded, by the other.
@@ -139,12 +132,11 @@ int main(int argc, char** argv)
     for (int round = 1; round <= options.rounds && ok; ++round)
     {
         const bool programFirst = round % 2 == 1;
-        ok = programFirst ? Measure(display, options, options.program, "velmora", round, program)
-                                && Measure(display, options, options.floor, "floor", round, floor)
-                          : Measure(display, options, options.floor, "floor", round, floor)
-                                && Measure(display, options, options.program, "velmora", round, program);
+        ok = programFirst ? Measure(client, options, options.program, "velmora", round, program)
+                                && Measure(client, options, options.floor, "floor", round, floor)
+                          : Measure(client, options, options.floor, "floor", round, floor)
+                                && Measure(client, options, options.program, "velmora", round, program);
     }
-    XCloseDisplay(display);
     if (!ok)
         return 1;
     PrintSummary(program, floor);

@@ -1,4 +1,4 @@
-#include "canvas_host.h"
+#include "support/canvas_host.h"
 
 #include "canvas/draw_mode.h"
 
@@ -11,7 +11,9 @@
 namespace
 {
 
-TEST(DrawModeKeys, OnlyTheSpaceBarAdvancesTheModeAndCountsAsHandled)
+// Mode 0 is the line strip, then separate lines, points and quads, and the
+// fourth space comes back to the line strip.
+TEST(DrawModeKeys, OnlyTheSpaceBarAdvancesTheModeOneStepAndCountsAsHandled)
 {
     struct Case
     {
@@ -22,12 +24,12 @@ TEST(DrawModeKeys, OnlyTheSpaceBarAdvancesTheModeAndCountsAsHandled)
     };
     const Case cases[] = {
         {"space", WXK_SPACE, 0, true},
-        {"Shift+space", WXK_SPACE, wxMOD_SHIFT, true},
-        {"Ctrl+space", WXK_SPACE, wxMOD_CONTROL, true},
         {"a", 'a', 0, false},
+        {"Shift+space", WXK_SPACE, wxMOD_SHIFT, true},
         {"Shift+Z", 'Z', wxMOD_SHIFT, false},
         {"0", '0', 0, false},
         {"9", '9', 0, false},
+        {"Ctrl+space", WXK_SPACE, wxMOD_CONTROL, true},
         {"Return", WXK_RETURN, 0, false},
         {"Escape", WXK_ESCAPE, 0, false},
         {"Tab", WXK_TAB, 0, false},
@@ -37,26 +39,17 @@ TEST(DrawModeKeys, OnlyTheSpaceBarAdvancesTheModeAndCountsAsHandled)
         {"Down", WXK_DOWN, 0, false},
         {"Backspace", WXK_BACK, 0, false},
         {"Alt+space is still space", WXK_SPACE, wxMOD_ALT, true},
+        {"a repeated space", WXK_SPACE, 0, true},
     };
     CanvasHost host;
+    EXPECT_EQ(host.Canvas().GetDrawMode(), DRAW_LINE_STRIP);
+    int spaces = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const int before = host.Canvas().GetDrawMode();
         EXPECT_EQ(host.SendChar(c.keyCode, c.modifiers), c.handled);
-        EXPECT_EQ(host.Canvas().GetDrawMode(), c.handled ? NextDrawMode(before) : before);
-    }
-}
-
-TEST(DrawModeKeys, EveryRepeatedSpaceAdvancesOneStepAndTheCycleWraps)
-{
-    CanvasHost host;
-    EXPECT_EQ(host.Canvas().GetDrawMode(), DRAW_LINE_STRIP);
-    const int expected[] = {DRAW_LINES, DRAW_POINTS, DRAW_QUADS, DRAW_LINE_STRIP, DRAW_LINES, DRAW_POINTS, DRAW_QUADS};
-    for (int mode : expected)
-    {
-        host.SendChar(WXK_SPACE);
-        EXPECT_EQ(host.Canvas().GetDrawMode(), mode);
+        spaces += c.handled;
+        EXPECT_EQ(host.Canvas().GetDrawMode(), spaces % 4);
     }
 }
 

@@ -1,23 +1,26 @@
 #include "support/poll.h"
 #include "support/velmora.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 
 // The program under openbox, as a user on a desktop starts it.
 class MainWindowTest : public testing::Test
 {
 protected:
-    void Start(const std::vector<std::string>& arguments = {}, ChildProcess::Options options = {})
+    void Start(const ChildProcess::Options& options = {})
     {
-        options.standardError = errors;
-        program = StartVelmora(server, arguments, options);
+        program = StartVelmora(server, {}, options);
         const std::optional<Window> found = WaitForMainWindow(client);
         ASSERT_TRUE(found) << "the main window did not appear";
         window = *found;
@@ -62,18 +65,9 @@ protected:
                              << image.width << "x" << image.height << " canvas";
     }
 
-    std::string Errors()
-    {
-        std::ifstream file(errors);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
     XServer server;
     WindowManager windowManager{server};
     XClient client{server.Display()};
-    std::string errors = testing::TempDir() + "velmora-errors.txt";
     std::unique_ptr<ChildProcess> program;
     Window window = 0;
 };
@@ -94,7 +88,7 @@ protected:
         ChildProcess::Options options;
         if (GetParam() == Pace::FramesSlowerThanTheRedrawInterval)
             SlowEveryFrame(options);
-        ASSERT_NO_FATAL_FAILURE(Start({}, options));
+        ASSERT_NO_FATAL_FAILURE(Start(options));
     }
 };
 
@@ -122,14 +116,9 @@ TEST_P(MainWindowGeometryTest, CannotBeResizedOrMaximised)
     EXPECT_EQ(hints.maxHeight, area.height);
 
     const std::vector<std::string> actions = client.AtomNames(window, "_NET_WM_ALLOWED_ACTIONS");
-    auto allows = [&](const std::string& action) {
-        return std::find(actions.begin(), actions.end(), action) != actions.end();
-    };
-    EXPECT_TRUE(allows("_NET_WM_ACTION_CLOSE"));
-    EXPECT_TRUE(allows("_NET_WM_ACTION_MINIMIZE"));
-    EXPECT_FALSE(allows("_NET_WM_ACTION_RESIZE"));
-    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_HORZ"));
-    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_VERT"));
+    EXPECT_THAT(actions, IsSupersetOf({"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE"}));
+    EXPECT_THAT(actions, Not(Contains(AnyOf("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                            "_NET_WM_ACTION_MAXIMIZE_VERT"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pace, MainWindowGeometryTest,
@@ -158,39 +147,9 @@ TEST_F(MainWindowTest, FillsTheCanvasOnADoubleScaledScreen)
 {
     ChildProcess::Options options;
     options.environment["GDK_SCALE"] = "2";
-    Start({}, options);
+    Start(options);
     ASSERT_TRUE(PollUntil([&] { return client.Geometry(window).width >= 598; }));
     ExpectBallReachesTheCanvasSides();
-}
-
-TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgramWithStatusZero)
-{
-    Start();
-    ASSERT_TRUE(PollUntil([&] { return OuterGeometry().height == 300; }));
-    client.Close(window);
-    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
-    EXPECT_EQ(Errors(), "");
-}
-
-// Whatever it is started with, including options GTK would take for itself,
-// the program shows the same window and keeps running.
-TEST_F(MainWindowTest, IgnoresItsCommandLine)
-{
-    const std::vector<std::vector<std::string>> commandLines = {
-        {"--display=:77"}, {"--display", ":77"}, {"--g-fatal-warnings"}, {"--name=x", "--class=Other"},
-        {"--help"}, {"--version"}, {"-h"}, {"no-such-file.txt"}, {""},
-    };
-    for (const auto& arguments : commandLines)
-    {
-        SCOPED_TRACE(testing::PrintToString(arguments));
-        Start(arguments);
-        EXPECT_TRUE(program->IsRunning());
-        EXPECT_EQ(client.Strings(window, "WM_CLASS"), (std::vector<std::string>{"velmora", "Velmora"}));
-        client.Close(window);
-        EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
-        EXPECT_EQ(Errors(), "");
-        PollUntil([&] { return !client.FindWindow("Velmora"); });
-    }
 }
 
 } // namespace

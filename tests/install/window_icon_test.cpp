@@ -5,9 +5,8 @@
 #include "support/poll.h"
 #include "support/velmora.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace
 {
@@ -50,8 +49,7 @@ TEST_F(WindowIconTest, TheWindowManagerGetsThe16_32And48PixelImagesOfTheIconGrou
         EXPECT_TRUE(icon.argb == IconGroupImage(icon.width))
             << "the " << icon.width << " px icon is not the image in resources/";
     }
-    std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48}));
+    EXPECT_THAT(sizes, testing::UnorderedElementsAre(16, 32, 48));
 }
 
 TEST_F(WindowIconTest, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheDefaultIcon)

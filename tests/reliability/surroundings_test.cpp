@@ -80,6 +80,16 @@ Surroundings HugeArgumentList()
     return surroundings;
 }
 
+// The options that GTK and X programs take, each of which would change what
+// the program shows or make it end at once if the toolkit saw it.
+Surroundings ToolkitOptions()
+{
+    Surroundings surroundings = WithErrorsToAFile("ToolkitOptions");
+    surroundings.arguments = {"--display=:77", "--display", ":77",  "--g-fatal-warnings", "--name=x", "--class=Other",
+                              "--help",        "--version", "-h",   "no-such-file.txt",   ""};
+    return surroundings;
+}
+
 // Every byte but the terminating zero, text that is not UTF-8, and words
 // that look like the toolkit's own options.
 Surroundings BinaryArguments()
@@ -114,6 +124,7 @@ TEST_P(SurroundingsTest, LeaveTheProgramShowingAndTurningTheBallUntilItIsClosed)
     const std::optional<Window> window = WaitForMainWindow(client);
     ASSERT_TRUE(window) << "the main window did not appear";
     EXPECT_EQ(client.Title(*window), "Velmora");
+    EXPECT_EQ(client.Strings(*window, "WM_CLASS"), (std::vector<std::string>{"velmora", "Velmora"}));
     EXPECT_TRUE(IsAnimating(client, *window));
 
     client.Close(*window);
@@ -128,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Case, SurroundingsTest,
                          testing::Values(StandardStreamsClosed(), StandardStreamsOnAFullDevice(),
                                          Locale("LangC", "C"), Locale("Utf8Locale", "C.UTF-8"),
                                          Locale("NonExistentLocale", "xx_XX.UTF-8"),
-                                         FramesSlowerThanTheRedrawInterval(), HugeArgumentList(),
-                                         BinaryArguments()),
+                                         FramesSlowerThanTheRedrawInterval(), ToolkitOptions(),
+                                         HugeArgumentList(), BinaryArguments()),
                          [](const testing::TestParamInfo<Surroundings>& info) { return info.param.name; });
 
 } // namespace

@@ -24,13 +24,11 @@ protected:
     // program has put it in its place, centred.
     void StartCopy(Copy& copy)
     {
-        const size_t before = client.FindWindows("Velmora").size();
         copy.process = StartVelmora(server);
-        ASSERT_TRUE(PollUntil([&] { return client.FindWindows("Velmora").size() == before + 1; }));
-        for (Window window : client.FindWindows("Velmora"))
-            if (client.Cardinals(window, "_NET_WM_PID") == std::vector<long>{copy.process->Pid()})
-                copy.window = window;
-        ASSERT_NE(copy.window, 0u) << "no window of process " << copy.process->Pid();
+        std::optional<Window> window;
+        ASSERT_TRUE(PollUntil([&] { return (window = client.FindWindowOf(copy.process->Pid())).has_value(); }))
+            << "no window of process " << copy.process->Pid();
+        copy.window = *window;
         ASSERT_TRUE(PollUntil([&] { return IsCentred(copy.window); }));
     }
 

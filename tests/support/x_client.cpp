@@ -4,8 +4,12 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 
+extern "C" {
+#include <xdo.h>
+}
+
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -57,10 +61,14 @@ XClient::XClient(const std::string& display)
     if (!m_display)
         throw std::runtime_error("cannot open display " + display);
     XSetErrorHandler(IgnoreErrors);
+    m_xdo = xdo_new_with_opened_display(m_display, display.c_str(), False);
+    if (!m_xdo)
+        throw std::runtime_error("libxdo cannot use display " + display);
 }
 
 XClient::~XClient()
 {
+    xdo_free(m_xdo);
     XCloseDisplay(m_display);
 }
 
@@ -74,36 +82,31 @@ bool XClient::HasWindowManager()
     return !Cardinals(DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK").empty();
 }
 
-void XClient::Collect(Window parent, const std::string& title, bool viewableOnly, std::vector<Window>& found)
+std::vector<Window> XClient::Search(unsigned int searchMask, const std::string& title, pid_t pid)
 {
-    Window root = 0;
-    Window grandParent = 0;
-    Window* children = nullptr;
+    // libxdo would take the title for a pattern and ignore its case: it only
+    // finds the named windows, and the title is compared here.
+    xdo_search_t search{};
+    search.winname = ".";
+    search.pid = pid;
+    search.only_visible = (searchMask & SEARCH_ONLYVISIBLE) != 0;
+    search.max_depth = -1;
+    search.require = xdo_search_t::SEARCH_ALL;
+    search.searchmask = searchMask;
+    Window* windows = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(m_display, parent, &root, &grandParent, &children, &count))
-        return;
-    for (unsigned int i = 0; i < count; ++i)
-    {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(m_display, children[i], &attributes)
-            && (attributes.map_state == IsViewable || !viewableOnly) && Title(children[i]) == title)
-            found.push_back(children[i]);
-        Collect(children[i], title, viewableOnly, found);
-    }
-    if (children)
-        XFree(children);
-}
-
-std::vector<Window> XClient::FindWindows(const std::string& title)
-{
+    xdo_search_windows(m_xdo, &search, &windows, &count);
     std::vector<Window> found;
-    Collect(DefaultRootWindow(m_display), title, true, found);
+    for (unsigned int i = 0; i < count; ++i)
+        if (title.empty() || Title(windows[i]) == title)
+            found.push_back(windows[i]);
+    std::free(windows);
     return found;
 }
 
 std::optional<Window> XClient::FindWindow(const std::string& title)
 {
-    const std::vector<Window> found = FindWindows(title);
+    const std::vector<Window> found = Search(SEARCH_NAME | SEARCH_ONLYVISIBLE, title, 0);
     if (found.empty())
         return std::nullopt;
     return found.front();
@@ -111,8 +114,15 @@ std::optional<Window> XClient::FindWindow(const std::string& title)
 
 std::optional<Window> XClient::FindCreatedWindow(const std::string& title)
 {
-    std::vector<Window> found;
-    Collect(DefaultRootWindow(m_display), title, false, found);
+    const std::vector<Window> found = Search(SEARCH_NAME, title, 0);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
+std::optional<Window> XClient::FindWindowOf(pid_t pid)
+{
+    const std::vector<Window> found = Search(SEARCH_PID | SEARCH_ONLYVISIBLE, "", pid);
     if (found.empty())
         return std::nullopt;
     return found.front();
@@ -251,21 +261,17 @@ void XClient::Close(Window window)
 
 void XClient::PressKey(const std::string& keysym, const std::vector<std::string>& modifiers)
 {
-    auto code = [this](const std::string& name) {
-        return XKeysymToKeycode(m_display, XStringToKeysym(name.c_str()));
-    };
+    std::string chord;
     for (const std::string& modifier : modifiers)
-        XTestFakeKeyEvent(m_display, code(modifier), True, CurrentTime);
-    XTestFakeKeyEvent(m_display, code(keysym), True, CurrentTime);
-    XTestFakeKeyEvent(m_display, code(keysym), False, CurrentTime);
-    for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
-        XTestFakeKeyEvent(m_display, code(*modifier), False, CurrentTime);
+        chord += modifier + "+";
+    chord += keysym;
+    xdo_send_keysequence_window(m_xdo, CURRENTWINDOW, chord.c_str(), 0);
     XSync(m_display, False);
 }
 
 void XClient::MovePointer(int x, int y)
 {
-    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), x, y, CurrentTime);
+    xdo_move_mouse(m_xdo, x, y, DefaultScreen(m_display));
     XSync(m_display, False);
 }
 
@@ -315,10 +321,12 @@ bool XClient::HasKeyboardFocus(Window window)
 
 void XClient::GiveFocus(Window window)
 {
-    XSetInputFocus(m_display, window, RevertToPointerRoot, CurrentTime);
+    xdo_focus_window(m_xdo, window);
     XSync(m_display, False);
 }
 
+// libxdo's own activation reads the window manager's list of supported
+// hints and never frees it.
 void XClient::Activate(Window window)
 {
     XEvent event{};

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 // Xlib's own headers define macros (None, Bool, Status...) that clash with
 // other libraries, so they stay inside x_client.cpp.
 using Window = unsigned long;
 struct _XDisplay;
+struct xdo;
 
 struct Rectangle
 {
@@ -52,9 +55,10 @@ public:
 
     // The viewable window with this title, anywhere in the window tree.
     std::optional<Window> FindWindow(const std::string& title);
-    std::vector<Window> FindWindows(const std::string& title);
     // The window with this title as soon as it exists, mapped or not.
     std::optional<Window> FindCreatedWindow(const std::string& title);
+    // The viewable window that the process says is its own (_NET_WM_PID).
+    std::optional<Window> FindWindowOf(pid_t pid);
 
     std::string Title(Window window);
     std::vector<long> Cardinals(Window window, const std::string& property);
@@ -68,7 +72,8 @@ public:
 
     Image Capture(const Rectangle& area);
 
-    // Asks the window manager (or, without one, the window itself) to close it.
+    // Asks the window manager (or, without one, the window itself) to close
+    // it, as its close button does.
     void Close(Window window);
     // Presses and releases a key through XTEST, as a keyboard would.
     void PressKey(const std::string& keysym, const std::vector<std::string>& modifiers = {});
@@ -90,9 +95,12 @@ public:
 
 private:
     unsigned long Intern(const std::string& name);
-    void Collect(Window parent, const std::string& title, bool viewableOnly, std::vector<Window>& found);
+    // The windows that match a libxdo search: by title where one is given,
+    // by process where the mask says so, viewable ones only where it says so.
+    std::vector<Window> Search(unsigned int searchMask, const std::string& title, pid_t pid);
     bool IsWithin(Window inner, Window outer);
     Window DeepestUnderPointer();
 
     _XDisplay* m_display;
+    xdo* m_xdo;
 };

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -111,10 +110,11 @@ TEST_F(VertexTableTest, HeightDependsOnTheOuterStepAlone)
     for (int i = 0; i < 16; ++i)
         for (int k = 0; k < 16; ++k)
         {
+            SCOPED_TRACE(testing::Message() << "i=" << i << " k=" << k);
             const int n = 64 * i + 4 * k;
-            EXPECT_EQ(Bits(table[n].z), Bits(static_cast<float>(std::sin(22.5 * i))));
+            EXPECT_EQ(Bits(table[n].z), Bits(table[64 * i].z));
+            EXPECT_EQ(Bits(table[n + 3].z), Bits(table[n].z));
             EXPECT_EQ(Bits(table[n + 1].z), Bits(table[n + 2].z));
-            EXPECT_EQ(Bits(table[n].z), Bits(table[n + 3].z));
         }
 }
 

@@ -1,10 +1,9 @@
 #include "canvas_host.h"
 
-#include "support/poll.h"
+#include "poll.h"
+#include "x_client.h"
 
 #include <wx/app.h>
-
-#include "support/x_client.h"
 
 bool ProcessEventsUntil(const std::function<bool()>& condition)
 {
@@ -51,6 +50,13 @@ bool CanvasHost::SendChar(int keyCode, int modifiers)
     event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
     event.m_altDown = (modifiers & wxMOD_ALT) != 0;
     return m_canvas->ProcessWindowEvent(event);
+}
+
+void CanvasHost::SelectDrawMode(int drawMode)
+{
+    // Four presses go round the whole cycle.
+    for (int presses = 0; presses < 4 && m_canvas->GetDrawMode() != drawMode; ++presses)
+        SendChar(WXK_SPACE);
 }
 
 Image CanvasHost::CaptureScreen()

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "image.h"
+
 #include "canvas/sphere_canvas.h"
-#include "support/image.h"
 
 #include <wx/frame.h>
 
 #include <functional>
 
-// A bare frame holding one sphere canvas. It has no redraw timer and never
-// renders by itself, so a test decides exactly which frames are drawn.
+// A bare frame holding one sphere canvas, in a process where the toolkit
+// runs. It has no redraw timer and never renders by itself, so a test or a
+// benchmark decides exactly which frames are drawn.
 class CanvasHost
 {
 public:
     explicit CanvasHost(const wxSize& canvasSize = wxSize(298, 279), bool show = true);
     ~CanvasHost();
+
+    CanvasHost(const CanvasHost&) = delete;
+    CanvasHost& operator=(const CanvasHost&) = delete;
 
     SphereCanvas& Canvas() { return *m_canvas; }
     wxFrame& Frame() { return *m_frame; }
@@ -23,6 +28,8 @@ public:
     // Delivers a character event to the canvas as the toolkit would; returns
     // whether the canvas handled it.
     bool SendChar(int keyCode, int modifiers = 0);
+    // Presses the space bar until the canvas is in the draw mode, if it gets there.
+    void SelectDrawMode(int drawMode);
 
     // What the canvas shows on the screen now.
     Image CaptureScreen();
