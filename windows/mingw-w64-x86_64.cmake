@@ -30,3 +30,6 @@ set(ENV{PKG_CONFIG_LIBDIR} "")
 # symbols.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
+
+# Programs built here run under Wine: CTest starts them with windows/wine-run.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
