@@ -16,7 +16,12 @@
 // new server, which takes some seconds more than a Linux program needs.
 constexpr std::chrono::seconds WINE_START_TIMEOUT(60);
 
-// The built velmora.exe under Wine, on a test's X server and Wine server.
+// A Windows program under Wine, on a test's X server and Wine server.
+std::unique_ptr<ChildProcess> StartUnderWine(const std::string& program, const XServer& server, const WineServer& wine,
+                                             const std::vector<std::string>& arguments = {},
+                                             ChildProcess::Options options = {});
+
+// The built velmora.exe under Wine.
 std::unique_ptr<ChildProcess> StartVelmoraUnderWine(const XServer& server, const WineServer& wine,
                                                     const std::vector<std::string>& arguments = {},
                                                     ChildProcess::Options options = {});
