@@ -1,5 +1,6 @@
-# What `cmake --install` puts in place, and the Debian package CPack makes
-# of it (script/package builds that with Debian's hardening flags).
+# What `cmake --install` puts in place, and the package CPack makes of it:
+# a Debian package (script/package builds it with Debian's hardening flags),
+# or on Windows a .zip.
 include(GNUInstallDirs)
 
 set(VELMORA_MAINTAINER "The Velmora developers <developers@velmora.org>")
@@ -68,9 +69,13 @@ vertices cross the ball in all directions.
 The space bar is the only control: it draws the same vertices as one
 connected line, as separate lines, as points or as filled quads. The
 program takes no options, reads and writes no files and keeps no settings.")
-set(CPACK_VELMORA_STRIP ${CMAKE_STRIP})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_strip.cmake)
-set(CPACK_GENERATOR DEB)
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+else()
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_VELMORA_STRIP ${CMAKE_STRIP})
+    set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_strip.cmake)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELMORA_HOMEPAGE})

@@ -2,8 +2,14 @@
 
 #ifdef __WXMSW__
 
+#include <wx/msw/wrapwin.h>
+
 wxIconBundle LoadIconResource(const wxString& name)
 {
+    // The library reports a group it cannot find with an error message box;
+    // without one the window is to keep the platform's default icon quietly.
+    if (!::FindResource(nullptr, name.t_str(), RT_GROUP_ICON))
+        return wxIconBundle();
     return wxIconBundle(name, nullptr);
 }
 

@@ -1,0 +1,106 @@
+#include "tool_output.h"
+
+#include "install/file_bytes.h"
+#include "install/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace
+{
+
+const std::filesystem::path SOURCE = VELMORA_SOURCE_DIR;
+const std::string EXE = std::string(VELMORA_WINDOWS_BUILD) + "/velmora.exe";
+
+// DLLs that every 64-bit Windows has in its system directory.
+const std::set<std::string> WINDOWS_DLLS = {
+    "advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll",   "glu32.dll",    "imm32.dll",
+    "kernel32.dll", "msvcrt.dll",   "ole32.dll",    "oleacc.dll",  "oleaut32.dll", "opengl32.dll",
+    "rpcrt4.dll",   "shell32.dll",  "shlwapi.dll",  "user32.dll",  "uxtheme.dll",  "version.dll",
+    "winmm.dll",    "winspool.drv", "ws2_32.dll",
+};
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+TEST(Executable, IsAGuiProgramThatNeedsOnlyWindowsOwnDlls)
+{
+    const std::string headers = ToolOutput({MINGW_OBJDUMP, "-p", EXE});
+    EXPECT_TRUE(std::regex_search(headers, std::regex(R"(Subsystem\s+00000002\s+\(Windows GUI\))")));
+
+    std::set<std::string> imported;
+    const std::regex dllName(R"(DLL Name: (\S+))");
+    for (auto match = std::sregex_iterator(headers.begin(), headers.end(), dllName); match != std::sregex_iterator();
+         ++match)
+        imported.insert(Lower((*match)[1]));
+    EXPECT_TRUE(imported.count("kernel32.dll")) << "objdump found no imports";
+    for (const std::string& dll : imported)
+        EXPECT_TRUE(WINDOWS_DLLS.count(dll)) << "imports " << dll;
+}
+
+unsigned LittleEndian(const std::string& bytes, std::size_t offset, int count)
+{
+    unsigned value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
+    return value;
+}
+
+// wrestool rebuilds an .ico file from an icon group and its images: header,
+// one 16-byte entry per image, then the images, and some zeros after them.
+TEST(Executable, HoldsTheIconGroupVLMWithItsThreeImagesAsInResources)
+{
+    const std::string ico = ToolOutput({WRESTOOL, "--extract", "--type=group_icon", "--name=VLM", EXE});
+    ASSERT_GE(ico.size(), 6u + 3 * 16) << "no icon group VLM";
+    ASSERT_EQ(LittleEndian(ico, 4, 2), 3u) << "images in the group";
+    const struct
+    {
+        unsigned size;
+        unsigned bits;
+    } expected[] = {{16, 32}, {32, 24}, {48, 32}};
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        const std::size_t entry = 6 + 16 * i;
+        end = std::max<std::size_t>(end, LittleEndian(ico, entry + 12, 4) + LittleEndian(ico, entry + 8, 4));
+        EXPECT_EQ(LittleEndian(ico, entry, 1), expected[i].size);
+        EXPECT_EQ(LittleEndian(ico, entry + 1, 1), expected[i].size);
+        EXPECT_EQ(LittleEndian(ico, entry + 6, 2), expected[i].bits);
+        const std::size_t bitmap = LittleEndian(ico, entry + 12, 4);
+        ASSERT_LE(bitmap + 40, ico.size());
+        EXPECT_EQ(LittleEndian(ico, bitmap + 14, 2), expected[i].bits) << "in the image's own header";
+    }
+    ASSERT_LE(end, ico.size());
+    EXPECT_TRUE(ico.substr(0, end) == FileBytes(SOURCE / "resources" / "vlm.ico"))
+        << "the images differ from resources/vlm.ico";
+}
+
+// The shell shows an executable with the first icon group in its resources,
+// and wxWidgets' standard resources bring icon groups of their own.
+TEST(Executable, ShowsInTheShellWithTheIconGroupVLM)
+{
+    std::istringstream groups(ToolOutput({WRESTOOL, "--list", "--type=group_icon", EXE}));
+    std::string first;
+    std::getline(groups, first);
+    EXPECT_NE(first.find("--name='VLM'"), std::string::npos) << first;
+}
+
+// Without a manifest Windows gives the program the old common controls and
+// scales its window up, blurred, on a display of more than 96 DPI.
+TEST(Executable, HasAManifestForTheCommonControls6AndPerMonitorDpi)
+{
+    const std::string manifest = ToolOutput({WRESTOOL, "--extract", "--raw", "--type=24", "--name=1", EXE});
+    EXPECT_NE(manifest.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"), std::string::npos)
+        << manifest;
+    EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos) << manifest;
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "velmora_under_wine.h"
+
+#include "support/poll.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+// velmora.exe under Wine and openbox, as a user of Wine on a Linux desktop
+// starts it.
+class MainWindowUnderWine : public testing::Test
+{
+protected:
+    void Start(const std::vector<std::string>& arguments = {})
+    {
+        ChildProcess::Options options;
+        options.standardError = errors;
+        program = StartVelmoraUnderWine(server, wine, arguments, options);
+        const std::optional<Window> found = WaitForMainWindowUnderWine(client);
+        ASSERT_TRUE(found) << "the main window did not appear";
+        window = *found;
+    }
+
+    std::string Errors()
+    {
+        std::ifstream file(errors);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    XServer server;
+    WindowManager windowManager{server};
+    XClient client{server.Display()};
+    WineServer wine;
+    std::string errors = testing::TempDir() + "velmora-wine-errors.txt";
+    std::unique_ptr<ChildProcess> program;
+    Window window = 0;
+};
+
+// On Windows the frame's outer size, caption and borders included, is
+// 300 x 300, centred on the screen. Under Wine with a window manager, the X
+// window is the client area alone: Wine cuts its own caption and borders
+// off the 300 x 300 and places the client area where Windows would, and
+// openbox then draws its own, thinner frame around it (296 x 296 in all).
+// So what can be checked is Wine's frame: the client area and the borders
+// Wine took off it, left, right and bottom alike, make a 300 x 300 frame
+// centred on the screen.
+TEST_F(MainWindowUnderWine, IsTitledVelmoraAndAsWineReckonsIt300x300CentredOnTheScreen)
+{
+    Start();
+    EXPECT_EQ(client.Title(window), "Velmora");
+
+    const Rectangle area = client.Geometry(window);
+    const int border = (300 - area.width) / 2;
+    const int top = 300 - area.height - border;
+    EXPECT_EQ(area.width + 2 * border, 300) << "left and right borders differ";
+    EXPECT_GT(border, 0);
+    EXPECT_GT(top, border) << "no caption";
+    EXPECT_EQ(area.x - border, (XServer::WIDTH - 300) / 2);
+    EXPECT_EQ(area.y - top, (XServer::HEIGHT - 300) / 2);
+
+    const FrameExtents extents = client.Extents(window).value_or(FrameExtents{0, 0, 0, 0});
+    EXPECT_GT(extents.top, 0) << "the window manager gave the window no caption";
+}
+
+TEST_F(MainWindowUnderWine, CannotBeResizedOrMaximised)
+{
+    Start();
+    const SizeLimits hints = client.SizeHints(window);
+    const Rectangle area = client.Geometry(window);
+    EXPECT_TRUE(hints.hasMinimum);
+    EXPECT_TRUE(hints.hasMaximum);
+    EXPECT_EQ(hints.minWidth, area.width);
+    EXPECT_EQ(hints.maxWidth, area.width);
+    EXPECT_EQ(hints.minHeight, area.height);
+    EXPECT_EQ(hints.maxHeight, area.height);
+
+    const std::vector<std::string> actions = client.AtomNames(window, "_NET_WM_ALLOWED_ACTIONS");
+    auto allows = [&](const std::string& action) {
+        return std::find(actions.begin(), actions.end(), action) != actions.end();
+    };
+    EXPECT_TRUE(allows("_NET_WM_ACTION_CLOSE"));
+    EXPECT_TRUE(allows("_NET_WM_ACTION_MINIMIZE"));
+    EXPECT_FALSE(allows("_NET_WM_ACTION_RESIZE"));
+    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_VERT"));
+}
+
+TEST_F(MainWindowUnderWine, ClosingTheWindowEndsTheProgramWithStatusZero)
+{
+    Start();
+    client.Close(window);
+    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(Errors(), "");
+}
+
+// Whatever it is started with, including the options Windows programs
+// commonly take, the program shows the same window and keeps running.
+TEST_F(MainWindowUnderWine, IgnoresItsCommandLine)
+{
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"/?"}, {"--help"}, {"-h"}, {"/display", "other"}, {"no-such-file.txt"}, {""}, {"\"quoted words\"", "\\"},
+    };
+    for (const auto& arguments : commandLines)
+    {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        Start(arguments);
+        EXPECT_TRUE(program->IsRunning());
+        EXPECT_EQ(client.Title(window), "Velmora");
+        client.Close(window);
+        EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0);
+        EXPECT_EQ(Errors(), "");
+        PollUntil([&] { return !client.FindWindow("Velmora"); });
+    }
+}
+
+} // namespace

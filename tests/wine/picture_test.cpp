@@ -1,0 +1,101 @@
+#include "velmora_under_wine.h"
+#include "wine_gl_window.h"
+
+#include "support/draw_mode_picture.h"
+#include "support/poll.h"
+
+#include "canvas/draw_mode.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const VertexTable& Table()
+{
+    static const VertexTable table = [] {
+        VertexTable filled;
+        FillVertexTable(filled);
+        return filled;
+    }();
+    return table;
+}
+
+const char* ModeName(int drawMode)
+{
+    static const char* const names[] = {"line strip", "separate lines", "points", "quads"};
+    return names[drawMode];
+}
+
+// The picture of velmora.exe under Wine and openbox, read from the window
+// Wine draws its OpenGL into (see WineGLWindow), and typed at through XTEST
+// as a keyboard types.
+class PictureUnderWine : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        program = StartVelmoraUnderWine(server, wine);
+        const std::optional<Window> found = WaitForMainWindowUnderWine(client);
+        ASSERT_TRUE(found) << "the main window did not appear";
+        window = *found;
+        // The canvas fills the main window's client area.
+        const Rectangle area = client.Geometry(window);
+        ASSERT_TRUE(PollUntil([&] { return canvas.Find(area.width, area.height); }))
+            << "Wine drew no OpenGL window of the canvas's size " << area.width << "x" << area.height;
+    }
+
+    // Polls until the canvas shows the draw mode, since a key takes effect
+    // at the next paint.
+    std::optional<PictureFit> WaitForMode(int drawMode)
+    {
+        std::optional<PictureFit> fit;
+        const bool shown = PollUntil([&] {
+            fit = IdentifyPicture(canvas.Capture(), Table());
+            return fit && fit->drawMode == drawMode;
+        });
+        if (!shown)
+        {
+            ADD_FAILURE() << "expected the " << ModeName(drawMode) << ", the canvas shows "
+                          << (fit ? ModeName(fit->drawMode) : "no picture of the ball");
+            return std::nullopt;
+        }
+        return fit;
+    }
+
+    XServer server;
+    WindowManager windowManager{server};
+    XClient client{server.Display()};
+    WineGLWindow canvas{server.Display()};
+    WineServer wine;
+    std::unique_ptr<ChildProcess> program;
+    Window window = 0;
+};
+
+// The ball as the projection of the vertex table puts it, at one turn and
+// then at another.
+TEST_F(PictureUnderWine, IsTheBallTurning)
+{
+    const std::optional<PictureFit> first = WaitForMode(DRAW_LINE_STRIP);
+    ASSERT_TRUE(first);
+    std::optional<PictureFit> later;
+    EXPECT_TRUE(PollUntil([&] {
+        later = IdentifyPicture(canvas.Capture(), Table());
+        return later && later->drawMode == DRAW_LINE_STRIP && later->turn != first->turn;
+    })) << "the ball stays at " << first->turn << " degrees";
+}
+
+TEST_F(PictureUnderWine, EachSpaceShowsTheNextModeAndTheFourthTheLineStripAgain)
+{
+    ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(window); })) << "the window did not become active";
+    const int expected[] = {DRAW_LINE_STRIP, DRAW_LINES, DRAW_POINTS, DRAW_QUADS, DRAW_LINE_STRIP};
+    for (int presses = 0; presses < 5; ++presses)
+    {
+        SCOPED_TRACE(testing::Message() << presses << " presses");
+        if (presses > 0)
+            client.PressKey("space");
+        ASSERT_TRUE(WaitForMode(expected[presses]));
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "managed_windows.h"
+#include "velmora_under_wine.h"
+#include "wine_gl_window.h"
+
+#include "install/file_bytes.h"
+#include "install/temporary_directory.h"
+#include "install/window_icons.h"
+#include "support/poll.h"
+#include "support/vertex_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace
+{
+
+const std::filesystem::path RESOURCES = VELMORA_RESOURCES_DIR;
+
+// A Windows window has two icons, the big one and the small one, which the
+// program takes from the icon group at the system's two icon sizes, 32 and
+// 16 pixels; the 48 pixel image is there for the shell to show the file
+// with. Wine hands those two to the window manager.
+TEST(WindowIconUnderWine, TheWindowManagerGetsThe16And32PixelImagesOfTheIconGroup)
+{
+    XServer server;
+    WindowManager windowManager{server};
+    XClient client{server.Display()};
+    WineServer wine;
+    const std::unique_ptr<ChildProcess> program = StartVelmoraUnderWine(server, wine);
+    const std::optional<Window> window = WaitForMainWindowUnderWine(client);
+    ASSERT_TRUE(window) << "the main window did not appear";
+
+    std::vector<WindowIcon> icons;
+    ASSERT_TRUE(PollUntil([&] {
+        icons = ParseWindowIcons(client.Cardinals(*window, "_NET_WM_ICON"));
+        return icons.size() >= 2;
+    })) << "the window has not got two icons";
+
+    std::vector<int> sizes;
+    for (const WindowIcon& icon : icons)
+    {
+        ASSERT_EQ(icon.width, icon.height);
+        sizes.push_back(icon.width);
+        const std::filesystem::path image = RESOURCES / ("vlm-" + std::to_string(icon.width) + ".png");
+        ASSERT_TRUE(std::filesystem::exists(image)) << "a " << icon.width << " px icon";
+        EXPECT_TRUE(icon.argb == PngArgb(image.string()))
+            << "the " << icon.width << " px icon is not the image in resources/";
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 32}));
+}
+
+// Where the executable has no icon group of that name, the window keeps the
+// platform's default icon, and the program says nothing: no output and no
+// message box.
+TEST(WindowIconUnderWine, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheDefaultIcon)
+{
+    XServer server;
+    WindowManager windowManager{server};
+    XClient client{server.Display()};
+    WineGLWindow canvas{server.Display()};
+    WineServer wine;
+    TemporaryDirectory files;
+    ChildProcess::Options options;
+    options.standardOutput = (files.Path() / "output").string();
+    options.standardError = (files.Path() / "errors").string();
+    const std::unique_ptr<ChildProcess> program = StartUnderWine(VELMORA_WITHOUT_ICON_EXE, server, wine, {}, options);
+    const std::optional<Window> window = WaitForMainWindowUnderWine(client);
+    ASSERT_TRUE(window) << "the main window did not appear";
+
+    // A message box would be up long before the ball has turned a quarter.
+    const Rectangle area = client.Geometry(*window);
+    ASSERT_TRUE(PollUntil([&] { return canvas.Find(area.width, area.height); })) << "no OpenGL window";
+    VertexTable table;
+    FillVertexTable(table);
+    const int firstTurn = BestFittingTurn(canvas.Capture(), table);
+    EXPECT_TRUE(PollUntil([&] {
+        const int turnedOn = (BestFittingTurn(canvas.Capture(), table) - firstTurn + 360) % 360;
+        return turnedOn >= 90 && turnedOn < 180;
+    })) << "the ball does not turn";
+    for (Window shown : ManagedWindows(server.Display()))
+        EXPECT_EQ(shown, *window) << "the program also shows \"" << client.Title(shown) << "\"";
+
+    for (const WindowIcon& icon : ParseWindowIcons(client.Cardinals(*window, "_NET_WM_ICON")))
+    {
+        const std::filesystem::path image = RESOURCES / ("vlm-" + std::to_string(icon.width) + ".png");
+        EXPECT_FALSE(std::filesystem::exists(image) && icon.argb == PngArgb(image.string()))
+            << "the " << icon.width << " px icon is the program's";
+    }
+    EXPECT_TRUE(program->IsRunning());
+    EXPECT_EQ(FileBytes(files.Path() / "output"), "");
+    EXPECT_EQ(FileBytes(files.Path() / "errors"), "");
+}
+
+} // namespace

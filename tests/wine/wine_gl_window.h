@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/image.h"
+
+#include <optional>
+#include <string>
+
+struct _XDisplay;
+
+// Where Wine draws the OpenGL of a child window, such as the program's
+// canvas. On Windows the canvas is an ordinary child window of the main
+// window, and OpenGL draws on the screen. Wine 8 gives such a window an X
+// window of its own inside a 1 x 1 window in the screen's corner, redirected
+// off screen with the Composite extension, and is meant to copy each frame
+// from there into the main window. Here, on Xvfb under openbox, it does not:
+// the main window stays black. The frames are whole in the off-screen
+// window, and this reads them from there.
+class WineGLWindow
+{
+public:
+    explicit WineGLWindow(const std::string& display);
+    ~WineGLWindow();
+
+    WineGLWindow(const WineGLWindow&) = delete;
+    WineGLWindow& operator=(const WineGLWindow&) = delete;
+
+    // Looks for the off-screen window of the given size; whether there is one.
+    bool Find(int width, int height);
+
+    // What the window holds now.
+    Image Capture();
+
+private:
+    _XDisplay* m_display;
+    unsigned long m_window = 0;
+    int m_width = 0;
+    int m_height = 0;
+};
