@@ -18,22 +18,6 @@
 namespace
 {
 
-const VertexTable& Table()
-{
-    static const VertexTable table = [] {
-        VertexTable filled;
-        FillVertexTable(filled);
-        return filled;
-    }();
-    return table;
-}
-
-const char* ModeName(int drawMode)
-{
-    static const char* const names[] = {"line strip", "separate lines", "points", "quads"};
-    return names[drawMode];
-}
-
 // The built program on an X server of its own, typed at through XTEST the
 // way a keyboard types: GTK ignores key events sent straight to a window.
 class DrawModeKeysTest : public testing::Test
@@ -56,13 +40,13 @@ protected:
         std::optional<PictureFit> fit;
         const bool shown = PollUntil([&] {
             picture = CaptureCanvas(client, window);
-            fit = IdentifyPicture(picture, Table());
+            fit = IdentifyPicture(picture, BallVertices());
             return fit && fit->drawMode == drawMode;
         });
         if (!shown)
         {
-            ADD_FAILURE() << "expected the " << ModeName(drawMode) << ", the canvas shows "
-                          << (fit ? ModeName(fit->drawMode) : "no picture of the ball");
+            ADD_FAILURE() << "expected the " << DrawModeName(drawMode) << ", the canvas shows "
+                          << (fit ? DrawModeName(fit->drawMode) : "no picture of the ball");
             return std::nullopt;
         }
         return fit;
@@ -139,12 +123,12 @@ void ExpectPointsOnTheirPixels(const Image& picture, int turn)
 {
     constexpr int COLOUR_TOLERANCE = 2;
     std::vector<ProjectedVertex> projected;
-    for (const Vertex& vertex : Table())
+    for (const Vertex& vertex : BallVertices())
         projected.push_back(Project(vertex, turn, picture.width, picture.height));
 
     auto hidden = [&](int i) {
         for (int j = 0; j < VERTEX_COUNT; ++j)
-            if (projected[j].depth < projected[i].depth && ColourOf(Table()[j]) != ColourOf(Table()[i])
+            if (projected[j].depth < projected[i].depth && ColourOf(BallVertices()[j]) != ColourOf(BallVertices()[i])
                 && std::fabs(projected[j].column - projected[i].column) < 1.0
                 && std::fabs(projected[j].row - projected[i].row) < 1.0)
                 return true;
@@ -159,13 +143,13 @@ void ExpectPointsOnTheirPixels(const Image& picture, int turn)
         if (!p.inView || p.depth > 2.99 || hidden(i))
             continue;
         ++inView;
-        if (!ShowsColourNear(picture, p.column, p.row, ColourOf(Table()[i]), COLOUR_TOLERANCE))
+        if (!ShowsColourNear(picture, p.column, p.row, ColourOf(BallVertices()[i]), COLOUR_TOLERANCE))
             missing.push_back(i);
     }
     EXPECT_GT(inView, VERTEX_COUNT / 2);
     EXPECT_TRUE(missing.empty()) << missing.size() << " of " << inView << " vertices missing or off colour, entry "
                                  << missing.front() << " among them";
-    EXPECT_EQ(ShareOfLitPixelsOn(picture, Table(), SinglePoints(), turn), 1.0) << "lit pixels away from every vertex";
+    EXPECT_EQ(ShareOfLitPixelsOn(picture, BallVertices(), SinglePoints(), turn), 1.0) << "lit pixels away from every vertex";
 }
 
 // Filled: lit wherever a quad is and nowhere else; and at each pixel the
@@ -173,7 +157,7 @@ void ExpectPointsOnTheirPixels(const Image& picture, int turn)
 // last one drawn.
 void ExpectNearestQuads(const Image& picture, int turn)
 {
-    const QuadsComparison quads = CompareWithQuads(picture, Table(), turn);
+    const QuadsComparison quads = CompareWithQuads(picture, BallVertices(), turn);
     EXPECT_GE(quads.coveredAndLit, 0.995);
     EXPECT_EQ(quads.litWhereNothingIs, 0);
     EXPECT_GE(quads.likeNearestQuad, 0.97);
@@ -194,9 +178,9 @@ double ShareLit(const Image& picture, const std::vector<ProjectedVertex>& places
 std::vector<ProjectedVertex> PlacesOnJoinsOnly(const Image& picture, int turn)
 {
     const std::vector<bool> nearLines =
-        PixelsNearSegments(Table(), SeparateLineSegments(), turn, picture.width, picture.height, 2.5);
+        PixelsNearSegments(BallVertices(), SeparateLineSegments(), turn, picture.width, picture.height, 2.5);
     std::vector<ProjectedVertex> places;
-    for (const ProjectedVertex& p : PointsAlong(Table(), StripJoins(), turn, picture.width, picture.height, 4.0))
+    for (const ProjectedVertex& p : PointsAlong(BallVertices(), StripJoins(), turn, picture.width, picture.height, 4.0))
         if (!nearLines[static_cast<size_t>(p.row) * picture.width + static_cast<size_t>(p.column)])
             places.push_back(p);
     return places;
@@ -207,9 +191,9 @@ std::vector<ProjectedVertex> PlacesOnJoinsOnly(const Image& picture, int turn)
 void ExpectLinePicture(const Image& picture, int turn, bool joined)
 {
     const std::vector<Segment> own = joined ? LineStripSegments() : SeparateLineSegments();
-    EXPECT_EQ(ShareOfLitPixelsOn(picture, Table(), own, turn), 1.0) << "lit pixels off the segments";
+    EXPECT_EQ(ShareOfLitPixelsOn(picture, BallVertices(), own, turn), 1.0) << "lit pixels off the segments";
     const std::vector<ProjectedVertex> lines =
-        PointsAlong(Table(), SeparateLineSegments(), turn, picture.width, picture.height, 4.0);
+        PointsAlong(BallVertices(), SeparateLineSegments(), turn, picture.width, picture.height, 4.0);
     EXPECT_GE(ShareLit(picture, lines), 0.9) << "separate lines missing";
 
     const std::vector<ProjectedVertex> joins = PlacesOnJoinsOnly(picture, turn);
@@ -217,7 +201,7 @@ void ExpectLinePicture(const Image& picture, int turn, bool joined)
     if (joined)
     {
         EXPECT_GE(ShareLit(picture, joins), 0.85) << "joins missing";
-        EXPECT_LT(ShareOfLitPixelsOn(picture, Table(), SeparateLineSegments(), turn), 0.98);
+        EXPECT_LT(ShareOfLitPixelsOn(picture, BallVertices(), SeparateLineSegments(), turn), 0.98);
     }
     else
         EXPECT_EQ(ShareLit(picture, joins), 0.0) << "joins drawn";
@@ -225,7 +209,7 @@ void ExpectLinePicture(const Image& picture, int turn, bool joined)
 
 void ExpectPicture(int drawMode, const Image& picture, int turn)
 {
-    SCOPED_TRACE(testing::Message() << ModeName(drawMode) << " at " << turn << " degrees");
+    SCOPED_TRACE(testing::Message() << DrawModeName(drawMode) << " at " << turn << " degrees");
     switch (drawMode)
     {
     case DRAW_LINE_STRIP:
@@ -283,7 +267,7 @@ TEST_F(DrawModeKeysTest, AfterAStormOfRandomKeysTheModeIsTheNumberOfSpacesModulo
     int heldSince = -1; // the turn at which the expected mode last appeared
     const bool held = PollUntil(
         [&] {
-            fit = IdentifyPicture(CaptureCanvas(client, window), Table());
+            fit = IdentifyPicture(CaptureCanvas(client, window), BallVertices());
             if (!fit || fit->drawMode != expected)
                 heldSince = -1;
             else if (heldSince < 0)
@@ -293,8 +277,8 @@ TEST_F(DrawModeKeysTest, AfterAStormOfRandomKeysTheModeIsTheNumberOfSpacesModulo
             return false;
         },
         std::chrono::seconds(30));
-    EXPECT_TRUE(held) << "expected the " << ModeName(expected) << " after " << spaces << " spaces, the canvas shows "
-                      << (fit ? ModeName(fit->drawMode) : "no picture of the ball");
+    EXPECT_TRUE(held) << "expected the " << DrawModeName(expected) << " after " << spaces << " spaces, the canvas shows "
+                      << (fit ? DrawModeName(fit->drawMode) : "no picture of the ball");
     EXPECT_TRUE(program->IsRunning());
 }
 

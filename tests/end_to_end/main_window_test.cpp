@@ -1,18 +1,13 @@
+#include "support/fixed_size_check.h"
 #include "support/poll.h"
 #include "support/velmora.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace
 {
-
-using testing::AnyOf;
-using testing::Contains;
-using testing::IsSupersetOf;
-using testing::Not;
 
 // The program under openbox, as a user on a desktop starts it.
 class MainWindowTest : public testing::Test
@@ -106,19 +101,7 @@ TEST_P(MainWindowGeometryTest, IsTitledVelmoraWithAnOuterSizeOf300x300CentredOnT
 TEST_P(MainWindowGeometryTest, CannotBeResizedOrMaximised)
 {
     ASSERT_TRUE(PollUntil([&] { return OuterGeometry().height == 300; }));
-    const SizeLimits hints = client.SizeHints(window);
-    const Rectangle area = client.Geometry(window);
-    EXPECT_TRUE(hints.hasMinimum);
-    EXPECT_TRUE(hints.hasMaximum);
-    EXPECT_EQ(hints.minWidth, area.width);
-    EXPECT_EQ(hints.maxWidth, area.width);
-    EXPECT_EQ(hints.minHeight, area.height);
-    EXPECT_EQ(hints.maxHeight, area.height);
-
-    const std::vector<std::string> actions = client.AtomNames(window, "_NET_WM_ALLOWED_ACTIONS");
-    EXPECT_THAT(actions, IsSupersetOf({"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE"}));
-    EXPECT_THAT(actions, Not(Contains(AnyOf("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                                            "_NET_WM_ACTION_MAXIMIZE_VERT"))));
+    ExpectFixedSizeWithoutResizeOrMaximise(client, window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pace, MainWindowGeometryTest,

@@ -31,6 +31,22 @@ bool CloseColours(const Rgb& a, const Rgb& b)
 
 } // namespace
 
+const VertexTable& BallVertices()
+{
+    static const VertexTable table = [] {
+        VertexTable filled;
+        FillVertexTable(filled);
+        return filled;
+    }();
+    return table;
+}
+
+const char* DrawModeName(int drawMode)
+{
+    static const char* const names[] = {"line strip", "separate lines", "points", "quads"};
+    return names[drawMode];
+}
+
 double ShareOfLitPixelsOn(const Image& image, const VertexTable& table, const std::vector<Segment>& segments,
                           int turnDegrees)
 {

@@ -1,10 +1,10 @@
 #include "velmora_under_wine.h"
 
+#include "support/fixed_size_check.h"
 #include "support/poll.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -72,24 +72,7 @@ TEST_F(MainWindowUnderWine, IsTitledVelmoraAndAsWineReckonsIt300x300CentredOnThe
 TEST_F(MainWindowUnderWine, CannotBeResizedOrMaximised)
 {
     Start();
-    const SizeLimits hints = client.SizeHints(window);
-    const Rectangle area = client.Geometry(window);
-    EXPECT_TRUE(hints.hasMinimum);
-    EXPECT_TRUE(hints.hasMaximum);
-    EXPECT_EQ(hints.minWidth, area.width);
-    EXPECT_EQ(hints.maxWidth, area.width);
-    EXPECT_EQ(hints.minHeight, area.height);
-    EXPECT_EQ(hints.maxHeight, area.height);
-
-    const std::vector<std::string> actions = client.AtomNames(window, "_NET_WM_ALLOWED_ACTIONS");
-    auto allows = [&](const std::string& action) {
-        return std::find(actions.begin(), actions.end(), action) != actions.end();
-    };
-    EXPECT_TRUE(allows("_NET_WM_ACTION_CLOSE"));
-    EXPECT_TRUE(allows("_NET_WM_ACTION_MINIMIZE"));
-    EXPECT_FALSE(allows("_NET_WM_ACTION_RESIZE"));
-    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_HORZ"));
-    EXPECT_FALSE(allows("_NET_WM_ACTION_MAXIMIZE_VERT"));
+    ExpectFixedSizeWithoutResizeOrMaximise(client, window);
 }
 
 TEST_F(MainWindowUnderWine, ClosingTheWindowEndsTheProgramWithStatusZero)

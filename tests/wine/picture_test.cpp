@@ -11,22 +11,6 @@
 namespace
 {
 
-const VertexTable& Table()
-{
-    static const VertexTable table = [] {
-        VertexTable filled;
-        FillVertexTable(filled);
-        return filled;
-    }();
-    return table;
-}
-
-const char* ModeName(int drawMode)
-{
-    static const char* const names[] = {"line strip", "separate lines", "points", "quads"};
-    return names[drawMode];
-}
-
 // The picture of velmora.exe under Wine and openbox, read from the window
 // Wine draws its OpenGL into (see WineGLWindow), and typed at through XTEST
 // as a keyboard types.
@@ -51,13 +35,13 @@ protected:
     {
         std::optional<PictureFit> fit;
         const bool shown = PollUntil([&] {
-            fit = IdentifyPicture(canvas.Capture(), Table());
+            fit = IdentifyPicture(canvas.Capture(), BallVertices());
             return fit && fit->drawMode == drawMode;
         });
         if (!shown)
         {
-            ADD_FAILURE() << "expected the " << ModeName(drawMode) << ", the canvas shows "
-                          << (fit ? ModeName(fit->drawMode) : "no picture of the ball");
+            ADD_FAILURE() << "expected the " << DrawModeName(drawMode) << ", the canvas shows "
+                          << (fit ? DrawModeName(fit->drawMode) : "no picture of the ball");
             return std::nullopt;
         }
         return fit;
@@ -80,7 +64,7 @@ TEST_F(PictureUnderWine, IsTheBallTurning)
     ASSERT_TRUE(first);
     std::optional<PictureFit> later;
     EXPECT_TRUE(PollUntil([&] {
-        later = IdentifyPicture(canvas.Capture(), Table());
+        later = IdentifyPicture(canvas.Capture(), BallVertices());
         return later && later->drawMode == DRAW_LINE_STRIP && later->turn != first->turn;
     })) << "the ball stays at " << first->turn << " degrees";
 }
