@@ -33,23 +33,9 @@ protected:
         window = *found;
     }
 
-    // Polls the screen until the canvas shows the draw mode, since a key
-    // takes effect at the next paint; returns the picture and its turn.
     std::optional<PictureFit> WaitForMode(int drawMode, Image& picture)
     {
-        std::optional<PictureFit> fit;
-        const bool shown = PollUntil([&] {
-            picture = CaptureCanvas(client, window);
-            fit = IdentifyPicture(picture, BallVertices());
-            return fit && fit->drawMode == drawMode;
-        });
-        if (!shown)
-        {
-            ADD_FAILURE() << "expected the " << DrawModeName(drawMode) << ", the canvas shows "
-                          << (fit ? DrawModeName(fit->drawMode) : "no picture of the ball");
-            return std::nullopt;
-        }
-        return fit;
+        return WaitForPictureOfMode(drawMode, [this] { return CaptureCanvas(client, window); }, picture);
     }
 
     XServer server;

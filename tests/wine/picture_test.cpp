@@ -29,22 +29,10 @@ protected:
             << "Wine drew no OpenGL window of the canvas's size " << area.width << "x" << area.height;
     }
 
-    // Polls until the canvas shows the draw mode, since a key takes effect
-    // at the next paint.
     std::optional<PictureFit> WaitForMode(int drawMode)
     {
-        std::optional<PictureFit> fit;
-        const bool shown = PollUntil([&] {
-            fit = IdentifyPicture(canvas.Capture(), BallVertices());
-            return fit && fit->drawMode == drawMode;
-        });
-        if (!shown)
-        {
-            ADD_FAILURE() << "expected the " << DrawModeName(drawMode) << ", the canvas shows "
-                          << (fit ? DrawModeName(fit->drawMode) : "no picture of the ball");
-            return std::nullopt;
-        }
-        return fit;
+        Image picture;
+        return WaitForPictureOfMode(drawMode, [this] { return canvas.Capture(); }, picture);
     }
 
     XServer server;
