@@ -82,50 +82,46 @@ bool XClient::HasWindowManager()
     return !Cardinals(DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK").empty();
 }
 
-std::vector<Window> XClient::Search(unsigned int searchMask, const std::string& title, pid_t pid)
+// libxdo's window search reads each window's name without checking that the
+// window still exists, and takes the garbage it gets for one that has just
+// gone for a name; windows come and go all the time while a program starts.
+// The tree is walked here instead, with every vanished window skipped.
+std::optional<Window> XClient::Find(Window parent, const std::function<bool(Window)>& matches, bool viewableOnly)
 {
-    // libxdo would take the title for a pattern and ignore its case: it only
-    // finds the named windows, and the title is compared here.
-    xdo_search_t search{};
-    search.winname = ".";
-    search.pid = pid;
-    search.only_visible = (searchMask & SEARCH_ONLYVISIBLE) != 0;
-    search.max_depth = -1;
-    search.require = xdo_search_t::SEARCH_ALL;
-    search.searchmask = searchMask;
-    Window* windows = nullptr;
+    Window root = 0;
+    Window grandParent = 0;
+    Window* children = nullptr;
     unsigned int count = 0;
-    xdo_search_windows(m_xdo, &search, &windows, &count);
-    std::vector<Window> found;
+    if (!XQueryTree(m_display, parent, &root, &grandParent, &children, &count))
+        return std::nullopt;
+    const std::unique_ptr<Window, XFreeDeleter> owned(children);
     for (unsigned int i = 0; i < count; ++i)
-        if (title.empty() || Title(windows[i]) == title)
-            found.push_back(windows[i]);
-    std::free(windows);
-    return found;
+    {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(m_display, children[i], &attributes)
+            && (attributes.map_state == IsViewable || !viewableOnly) && matches(children[i]))
+            return children[i];
+        if (const std::optional<Window> found = Find(children[i], matches, viewableOnly))
+            return found;
+    }
+    return std::nullopt;
 }
 
 std::optional<Window> XClient::FindWindow(const std::string& title)
 {
-    const std::vector<Window> found = Search(SEARCH_NAME | SEARCH_ONLYVISIBLE, title, 0);
-    if (found.empty())
-        return std::nullopt;
-    return found.front();
+    return Find(DefaultRootWindow(m_display), [&](Window window) { return Title(window) == title; }, true);
 }
 
 std::optional<Window> XClient::FindCreatedWindow(const std::string& title)
 {
-    const std::vector<Window> found = Search(SEARCH_NAME, title, 0);
-    if (found.empty())
-        return std::nullopt;
-    return found.front();
+    return Find(DefaultRootWindow(m_display), [&](Window window) { return Title(window) == title; }, false);
 }
 
 std::optional<Window> XClient::FindWindowOf(pid_t pid)
 {
-    const std::vector<Window> found = Search(SEARCH_PID | SEARCH_ONLYVISIBLE, "", pid);
-    if (found.empty())
-        return std::nullopt;
-    return found.front();
+    const std::vector<long> owner{pid};
+    return Find(DefaultRootWindow(m_display), [&](Window window) { return Cardinals(window, "_NET_WM_PID") == owner; },
+                true);
 }
 
 std::string XClient::Title(Window window)

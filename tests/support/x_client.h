@@ -2,6 +2,7 @@
 
 #include "image.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,9 +96,9 @@ public:
 
 private:
     unsigned long Intern(const std::string& name);
-    // The windows that match a libxdo search: by title where one is given,
-    // by process where the mask says so, viewable ones only where it says so.
-    std::vector<Window> Search(unsigned int searchMask, const std::string& title, pid_t pid);
+    // The first window below `parent`, in the order of the window tree, that
+    // matches; only a viewable one where asked.
+    std::optional<Window> Find(Window parent, const std::function<bool(Window)>& matches, bool viewableOnly);
     bool IsWithin(Window inner, Window outer);
     Window DeepestUnderPointer();
 
