@@ -51,12 +51,7 @@ protected:
 
     std::optional<int> DrawMode(const Copy& copy)
     {
-        static const VertexTable table = [] {
-            VertexTable filled;
-            FillVertexTable(filled);
-            return filled;
-        }();
-        const std::optional<PictureFit> fit = IdentifyPicture(CaptureCanvas(client, copy.window), table);
+        const std::optional<PictureFit> fit = IdentifyPicture(CaptureCanvas(client, copy.window), BallVertices());
         return fit ? std::optional<int>(fit->drawMode) : std::nullopt;
     }
 

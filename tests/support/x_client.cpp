@@ -1,5 +1,7 @@
 #include "x_client.h"
 
+#include "x_capture.h"
+
 #include <X11/Xlib.h>
 
 #include <X11/Xatom.h>
@@ -80,6 +82,12 @@ unsigned long XClient::Intern(const std::string& name)
 bool XClient::HasWindowManager()
 {
     return !Cardinals(DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+std::vector<Window> XClient::ManagedWindows()
+{
+    const std::vector<long> ids = Cardinals(DefaultRootWindow(m_display), "_NET_CLIENT_LIST");
+    return std::vector<Window>(ids.begin(), ids.end());
 }
 
 // libxdo's window search reads each window's name without checking that the
@@ -210,24 +218,11 @@ Rectangle XClient::Geometry(Window window)
 
 Image XClient::Capture(const Rectangle& area)
 {
-    XImage* captured = XGetImage(m_display, DefaultRootWindow(m_display), area.x, area.y,
-                                 static_cast<unsigned>(area.width), static_cast<unsigned>(area.height), AllPlanes,
-                                 ZPixmap);
-    if (!captured)
+    std::optional<Image> image =
+        CaptureArea(m_display, DefaultRootWindow(m_display), area.x, area.y, area.width, area.height);
+    if (!image)
         throw std::runtime_error("cannot capture the screen");
-    Image image;
-    image.width = area.width;
-    image.height = area.height;
-    image.pixels.reserve(static_cast<size_t>(area.width) * area.height);
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-        {
-            const unsigned long pixel = XGetPixel(captured, x, y);
-            image.pixels.push_back(Rgb{static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
-                                       static_cast<int>(pixel & 0xff)});
-        }
-    XDestroyImage(captured);
-    return image;
+    return std::move(*image);
 }
 
 void XClient::Close(Window window)

@@ -53,6 +53,9 @@ public:
     XClient& operator=(const XClient&) = delete;
 
     bool HasWindowManager();
+    // The top-level windows the window manager manages: every window that a
+    // program has shown, dialogs and message boxes included.
+    std::vector<Window> ManagedWindows();
 
     // The viewable window with this title, anywhere in the window tree.
     std::optional<Window> FindWindow(const std::string& title);

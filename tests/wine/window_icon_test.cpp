@@ -1,10 +1,10 @@
-#include "managed_windows.h"
 #include "velmora_under_wine.h"
 #include "wine_gl_window.h"
 
 #include "install/file_bytes.h"
 #include "install/temporary_directory.h"
 #include "install/window_icons.h"
+#include "support/draw_mode_picture.h"
 #include "support/poll.h"
 #include "support/vertex_fit.h"
 
@@ -73,14 +73,13 @@ TEST(WindowIconUnderWine, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheD
     // A message box would be up long before the ball has turned a quarter.
     const Rectangle area = client.Geometry(*window);
     ASSERT_TRUE(PollUntil([&] { return canvas.Find(area.width, area.height); })) << "no OpenGL window";
-    VertexTable table;
-    FillVertexTable(table);
+    const VertexTable& table = BallVertices();
     const int firstTurn = BestFittingTurn(canvas.Capture(), table);
     EXPECT_TRUE(PollUntil([&] {
         const int turnedOn = (BestFittingTurn(canvas.Capture(), table) - firstTurn + 360) % 360;
         return turnedOn >= 90 && turnedOn < 180;
     })) << "the ball does not turn";
-    for (Window shown : ManagedWindows(server.Display()))
+    for (Window shown : client.ManagedWindows())
         EXPECT_EQ(shown, *window) << "the program also shows \"" << client.Title(shown) << "\"";
 
     for (const WindowIcon& icon : ParseWindowIcons(client.Cardinals(*window, "_NET_WM_ICON")))

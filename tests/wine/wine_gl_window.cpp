@@ -1,9 +1,11 @@
 #include "wine_gl_window.h"
 
+#include "support/x_capture.h"
+
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -66,22 +68,7 @@ bool WineGLWindow::Find(int width, int height)
 
 Image WineGLWindow::Capture()
 {
-    Image image;
-    XImage* captured = m_window ? XGetImage(m_display, m_window, 0, 0, static_cast<unsigned>(m_width),
-                                            static_cast<unsigned>(m_height), AllPlanes, ZPixmap)
-                                : nullptr;
-    if (!captured)
-        return image;
-    image.width = m_width;
-    image.height = m_height;
-    image.pixels.reserve(static_cast<size_t>(m_width) * m_height);
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-        {
-            const unsigned long pixel = XGetPixel(captured, x, y);
-            image.pixels.push_back(Rgb{static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
-                                       static_cast<int>(pixel & 0xff)});
-        }
-    XDestroyImage(captured);
-    return image;
+    if (!m_window)
+        return Image();
+    return CaptureArea(m_display, m_window, 0, 0, m_width, m_height).value_or(Image());
 }
