@@ -31,5 +31,14 @@ set(ENV{PKG_CONFIG_LIBDIR} "")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
+# What the compiler writes names the sources and wxWidgets' headers by
+# where they are in the tree, not on this machine, so that the program can be
+# built again elsewhere to the same bits. The linker dates the executable
+# from SOURCE_DATE_EPOCH.
+set(CMAKE_CXX_FLAGS_INIT "-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")
+if(wx_prefix)
+    string(APPEND CMAKE_CXX_FLAGS_INIT " -ffile-prefix-map=${wx_prefix}/=wxwidgets/")
+endif()
+
 # Programs built here run under Wine: CTest starts them with script/windows/wine-run.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
