@@ -3,9 +3,12 @@
 // process exits it writes its figures to the file named by VELMORA_PROBE_OUT.
 // VELMORA_PROBE_T0_NS is the launcher's CLOCK_MONOTONIC time just before it
 // started the process; VELMORA_PROBE_WARMUP_MS is how long after the first
-// frame the steady-state figures begin.
+// frame the steady-state figures begin. VELMORA_DISPLAY_MODEL names the kind
+// of display whose swaps it plays (see DisplayModel); Xvfb's own, which
+// returns at once, when it is unset.
 #include "frame_log.h"
 
+#include "support/display_model.h"
 #include "support/swap_wrapper.h"
 
 #include <sys/resource.h>
@@ -13,6 +16,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <optional>
+#include <thread>
 
 namespace
 {
@@ -47,9 +52,12 @@ std::int64_t EnvironmentNumber(const char* name, std::int64_t fallback)
 alignas(FrameLog) unsigned char logStorage[sizeof(FrameLog)];
 FrameLog* frameLog = nullptr;
 const char* outPath = nullptr;
+std::optional<DisplayModel> display;
 
 __attribute__((constructor)) void StartProbe()
 {
+    const char* model = std::getenv("VELMORA_DISPLAY_MODEL");
+    display = DisplayModel::Parse(model ? model : "immediate");
     outPath = std::getenv("VELMORA_PROBE_OUT");
     if (!outPath)
         return;
@@ -72,9 +80,12 @@ __attribute__((destructor)) void WriteProbeFigures()
 
 } // namespace
 
-void AroundSwapBuffers(Display* display, GLXDrawable drawable, SwapBuffersFunction swapBuffers)
+void AroundSwapBuffers(Display* connection, GLXDrawable drawable, SwapBuffersFunction swapBuffers)
 {
-    swapBuffers(display, drawable);
+    const DisplayModel::Clock::time_point called = DisplayModel::Clock::now();
+    swapBuffers(connection, drawable);
+    if (display)
+        std::this_thread::sleep_until(display->SwapReturnsAt(called, DisplayModel::Clock::now()));
     if (!frameLog)
         return;
 
@@ -85,7 +96,7 @@ void AroundSwapBuffers(Display* display, GLXDrawable drawable, SwapBuffersFuncti
         Window root;
         int x, y;
         unsigned width = 0, height = 0, border, depth;
-        XGetGeometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth);
+        XGetGeometry(connection, drawable, &root, &x, &y, &width, &height, &border, &depth);
         frameLog->SetDrawableSize(width, height);
     }
 }

@@ -31,6 +31,7 @@ ChildProcess::Options ProbeOptions(const RunSettings& settings, const std::strin
     options.environment["VELMORA_PROBE_OUT"] = outPath;
     options.environment["VELMORA_PROBE_T0_NS"] = std::to_string(startNs);
     options.environment["VELMORA_PROBE_WARMUP_MS"] = std::to_string(settings.warmupMs);
+    options.environment["VELMORA_DISPLAY_MODEL"] = settings.displayModel;
     return options;
 }
 

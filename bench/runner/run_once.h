@@ -9,6 +9,8 @@
 struct RunSettings
 {
     std::string probe;
+    // The kind of display the probe plays, as DisplayModel::Parse reads it.
+    std::string displayModel = "immediate";
     double seconds = 6.0;
     long warmupMs = 1000;
 };

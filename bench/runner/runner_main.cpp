@@ -1,9 +1,16 @@
-// Runs the program and the floor in alternating rounds under the swap probe
-// and prints, for each figure, the median of each and their ratio.
+// Runs the program and the floor in alternating rounds under the swap probe,
+// on each kind of display asked for, and prints, for each figure, the median
+// of each and their ratio.
 //
-//   velmora_bench_runner --probe LIB [--rounds N] [--seconds S] [--warmup-ms W] PROGRAM FLOOR
+//   velmora_bench_runner --probe LIB [--rounds N] [--seconds S] [--warmup-ms W]
+//                        [--display-model M]... PROGRAM FLOOR
+//
+// A display model is "immediate" (the default: Xvfb's own swap), "vblank:HZ",
+// "queued:HZ" or "takes:MS"; see DisplayModel.
 #include "figures.h"
 #include "run_once.h"
+
+#include "support/display_model.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +25,7 @@ struct Options
 {
     RunSettings run;
     int rounds = 5;
+    std::vector<std::string> displayModels;
     std::string program;
     std::string floor;
 };
@@ -31,7 +39,7 @@ struct Row
 };
 
 const Row ROWS[] = {
-    {"fps", "presented frames/s", 1.0, ">= 0.90"},
+    {"fps", "presented frames/s", 1.0, ">= 0.95"},
     {"cpu_ms_per_frame", "CPU ms per presented frame", 1.0, "<= 1.15"},
     {"interval_p50_ms", "frame interval p50 (ms)", 1.0, ""},
     {"interval_p99_ms", "frame interval p99 (ms)", 1.0, ""},
@@ -53,9 +61,16 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.run.seconds = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--warmup-ms") == 0 && hasValue)
             options.run.warmupMs = std::atol(argv[++i]);
+        else if (std::strcmp(argv[i], "--display-model") == 0 && hasValue)
+            options.displayModels.emplace_back(argv[++i]);
         else
             positional.emplace_back(argv[i]);
     }
+    if (options.displayModels.empty())
+        options.displayModels.emplace_back("immediate");
+    for (const std::string& model : options.displayModels)
+        if (!DisplayModel::Parse(model))
+            return false;
     if (positional.size() != 2 || options.run.probe.empty() || options.rounds < 1 || options.run.seconds <= 0.0)
         return false;
     options.program = positional[0];
@@ -72,12 +87,12 @@ void PrintRun(int round, const char* who, const Figures& figures)
     std::fflush(stdout);
 }
 
-bool Measure(XClient& client, const Options& options, const std::string& path, const char* who, int round,
+bool Measure(XClient& client, const RunSettings& settings, const std::string& path, const char* who, int round,
              std::vector<Figures>& runs)
 {
     Figures figures;
     std::string error;
-    if (!RunOnce(client, path, options.run, figures, error))
+    if (!RunOnce(client, path, settings, figures, error))
     {
         std::fprintf(stderr, "round %d: %s %s\n", round, who, error.c_str());
         return false;
@@ -87,15 +102,19 @@ bool Measure(XClient& client, const Options& options, const std::string& path, c
     return true;
 }
 
+double Ratio(const std::vector<Figures>& program, const std::vector<Figures>& floor, const char* name)
+{
+    const double base = MedianOf(floor, name);
+    return base != 0.0 ? MedianOf(program, name) / base : 0.0;
+}
+
 void PrintSummary(const std::vector<Figures>& program, const std::vector<Figures>& floor)
 {
     std::printf("\nmedians of %zu rounds            velmora      floor    ratio  target\n", program.size());
     for (const Row& row : ROWS)
     {
-        const double mine = MedianOf(program, row.name);
-        const double base = MedianOf(floor, row.name);
-        std::printf("%-28s %10.3f %10.3f %8.3f  %s\n", row.label, mine * row.scale, base * row.scale,
-                    base != 0.0 ? mine / base : 0.0, row.target);
+        std::printf("%-28s %10.3f %10.3f %8.3f  %s\n", row.label, MedianOf(program, row.name) * row.scale,
+                    MedianOf(floor, row.name) * row.scale, Ratio(program, floor, row.name), row.target);
     }
     // The floor's own spread shows how much of the program's is the machine's.
     std::printf("p99 / p50 frame interval: velmora %.3f (target <= 1.50), floor %.3f\n",
@@ -106,6 +125,30 @@ void PrintSummary(const std::vector<Figures>& program, const std::vector<Figures
                     floor.front().drawable.c_str());
 }
 
+struct ModelResult
+{
+    std::string model;
+    std::vector<Figures> program;
+    std::vector<Figures> floor;
+};
+
+// One line a display model: the figures that show whether the program keeps
+// up with the floor on it.
+void PrintModelTable(const std::vector<ModelResult>& results)
+{
+    std::printf("\n%-14s %21s %23s %19s %19s\n", "display", "fps velmora/floor", "CPU ms velmora/floor",
+                "p50 ms vel./floor", "p99 ms vel./floor");
+    for (const ModelResult& r : results)
+    {
+        std::printf("%-14s %6.1f %6.1f %6.3f %6.3f %6.3f %8.3f %6.2f %6.2f %5s %6.2f %6.2f\n", r.model.c_str(),
+                    MedianOf(r.program, "fps"), MedianOf(r.floor, "fps"), Ratio(r.program, r.floor, "fps"),
+                    MedianOf(r.program, "cpu_ms_per_frame"), MedianOf(r.floor, "cpu_ms_per_frame"),
+                    Ratio(r.program, r.floor, "cpu_ms_per_frame"), MedianOf(r.program, "interval_p50_ms"),
+                    MedianOf(r.floor, "interval_p50_ms"), "", MedianOf(r.program, "interval_p99_ms"),
+                    MedianOf(r.floor, "interval_p99_ms"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,7 +157,9 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr,
-                     "usage: %s --probe LIB [--rounds N] [--seconds S] [--warmup-ms W] PROGRAM FLOOR\n", argv[0]);
+                     "usage: %s --probe LIB [--rounds N] [--seconds S] [--warmup-ms W] [--display-model M]... "
+                     "PROGRAM FLOOR\n",
+                     argv[0]);
         return 2;
     }
     const char* display = std::getenv("DISPLAY");
@@ -125,20 +170,31 @@ int main(int argc, char** argv)
     }
     XClient client(display);
 
-    // Each round swaps which goes first, so that neither always runs on a
-    // machine just warmed, or just loaded, by the other.
-    std::vector<Figures> program, floor;
-    bool ok = true;
-    for (int round = 1; round <= options.rounds && ok; ++round)
+    std::vector<ModelResult> results;
+    for (const std::string& model : options.displayModels)
     {
-        const bool programFirst = round % 2 == 1;
-        ok = programFirst ? Measure(client, options, options.program, "velmora", round, program)
-                                && Measure(client, options, options.floor, "floor", round, floor)
-                          : Measure(client, options, options.floor, "floor", round, floor)
-                                && Measure(client, options, options.program, "velmora", round, program);
+        std::printf("\nDisplay: %s\n", model.c_str());
+        RunSettings settings = options.run;
+        settings.displayModel = model;
+        ModelResult result{model, {}, {}};
+        // Each round swaps which goes first, so that neither always runs on
+        // a machine just warmed, or just loaded, by the other.
+        bool ok = true;
+        for (int round = 1; round <= options.rounds && ok; ++round)
+        {
+            const bool programFirst = round % 2 == 1;
+            ok = programFirst
+                     ? Measure(client, settings, options.program, "velmora", round, result.program)
+                           && Measure(client, settings, options.floor, "floor", round, result.floor)
+                     : Measure(client, settings, options.floor, "floor", round, result.floor)
+                           && Measure(client, settings, options.program, "velmora", round, result.program);
+        }
+        if (!ok)
+            return 1;
+        PrintSummary(result.program, result.floor);
+        results.push_back(std::move(result));
     }
-    if (!ok)
-        return 1;
-    PrintSummary(program, floor);
+    if (results.size() > 1)
+        PrintModelTable(results);
     return 0;
 }

@@ -1,13 +1,16 @@
-// Preloaded into the program, this holds each glXSwapBuffers back for 30 ms,
-// three times the program's redraw interval, as a display too slow for the
-// program would: every frame then takes longer than a tick.
+// Preloaded into the program, or linked into a test that hosts its window,
+// this makes each glXSwapBuffers take 25 ms, two and a half times the
+// program's redraw interval, as a slow GPU or a remote display does: every
+// frame then outlasts a tick.
+#include "display_model.h"
 #include "swap_wrapper.h"
 
-#include <chrono>
 #include <thread>
 
 void AroundSwapBuffers(Display* display, GLXDrawable drawable, SwapBuffersFunction swapBuffers)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    static DisplayModel slowDisplay = *DisplayModel::Parse("takes:25");
+    const DisplayModel::Clock::time_point called = DisplayModel::Clock::now();
     swapBuffers(display, drawable);
+    std::this_thread::sleep_until(slowDisplay.SwapReturnsAt(called, DisplayModel::Clock::now()));
 }
