@@ -22,6 +22,7 @@ wxBEGIN_EVENT_TABLE(SphereFrame, wxFrame)
     EVT_PAINT(SphereFrame::OnPaint)
     EVT_TIMER(ID_REDRAW_TIMER, SphereFrame::OnTimer)
     EVT_ERASE_BACKGROUND(SphereFrame::OnEraseBackground)
+    EVT_IDLE(SphereFrame::OnIdle)
 wxEND_EVENT_TABLE()
 
 SphereFrame::SphereFrame()
@@ -65,28 +66,47 @@ void SphereFrame::OnPaint(wxPaintEvent&)
 
 void SphereFrame::OnTimer(wxTimerEvent&)
 {
-    // GLib arms the next tick from the time this one began, so a tick that
-    // takes the whole interval leaves the next one due at once, and a timer
-    // that is always due keeps the main loop from its less urgent work:
-    // GTK's layout, which carries out a new window size, and wxWidgets' idle
-    // time, which runs CallAfter and destroys a closed window. On a display
-    // too slow for the interval the window would never get its size and
-    // place, nor the program end. After such a tick, the next one draws
-    // nothing.
-    if (m_lastTickOverran)
+    switch (m_nextFrame)
     {
-        m_lastTickOverran = false;
-        return;
+    case NextFrame::AtTick:
+        DrawFrame();
+        break;
+    case NextFrame::InIdleAfterTick:
+        m_nextFrame = NextFrame::InIdle;
+        wxWakeUpIdle();
+        break;
+    case NextFrame::InIdle:
+        // Merged into the frame that is waiting.
+        break;
     }
+}
+
+void SphereFrame::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (m_nextFrame == NextFrame::InIdle)
+        DrawFrame();
+}
+
+void SphereFrame::DrawFrame()
+{
     const auto start = std::chrono::steady_clock::now();
 
     // Refresh alone leaves the repaint to GTK's frame clock, which serves it at
     // its own pace, about 60 a second, whatever the timer asks for. Update has
-    // the pending repaint served now, inside this tick: still one paint and one
-    // render, and a tick that comes late finds no repaint queued behind it.
+    // the pending repaint served now: still one paint and one render.
     Refresh();
     Update();
-    m_lastTickOverran = std::chrono::steady_clock::now() - start >= REDRAW_INTERVAL;
+
+    // GLib arms the next tick from the time this one began, so after a frame
+    // that took the whole interval the next tick is due at once, and a timer
+    // that is always due keeps the main loop from its less urgent work: GTK's
+    // layout, which carries out a new window size, and wxWidgets' idle time,
+    // which runs CallAfter and destroys a closed window. That tick hands its
+    // frame to the idle time that follows it, after all of that work, rather
+    // than skip it: frames come as fast as the display allows.
+    const bool overran = std::chrono::steady_clock::now() - start >= REDRAW_INTERVAL;
+    m_nextFrame = overran ? NextFrame::InIdleAfterTick : NextFrame::AtTick;
 }
 
 void SphereFrame::OnEraseBackground(wxEraseEvent&)

@@ -13,7 +13,8 @@ enum
 };
 
 // The program's one window: a fixed-size frame whose client area is the
-// sphere canvas, repainted on every tick of its redraw timer.
+// sphere canvas, repainted on every tick of its redraw timer, or as often as
+// the display allows where frames take longer than a tick.
 class SphereFrame : public wxFrame
 {
 public:
@@ -27,11 +28,23 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    // Has the window repainted now: one paint, one render.
+    void DrawFrame();
 
     wxTimer* m_timer;
     SphereCanvas* m_canvas;
     DecoratedPlacement m_placement;
-    bool m_lastTickOverran = false;
+    // Where the next frame is drawn: at the next tick; after a frame that
+    // outlasted the redraw interval, in the idle time after the next tick;
+    // or, that tick come, in the idle time now.
+    enum class NextFrame
+    {
+        AtTick,
+        InIdleAfterTick,
+        InIdle,
+    };
+    NextFrame m_nextFrame = NextFrame::AtTick;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,76 +1,9 @@
-#include "support/canvas_host.h"
-
-#include "app/sphere_frame.h"
-
-#include <GL/gl.h>
-
-#include <gtest/gtest.h>
-
-#include <cmath>
+#include "shown_sphere_frame.h"
 
 namespace
 {
 
-// Sees each paint and each erase request of the frame before the frame's own
-// handlers do.
-class PaintCounter : public wxEvtHandler
-{
-public:
-    PaintCounter()
-    {
-        Bind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
-        Bind(wxEVT_ERASE_BACKGROUND, &PaintCounter::OnErase, this);
-    }
-
-    int paints = 0;
-    int erases = 0;
-
-private:
-    void OnPaint(wxPaintEvent& event)
-    {
-        ++paints;
-        event.Skip();
-    }
-    void OnErase(wxEraseEvent& event)
-    {
-        ++erases;
-        event.Skip();
-    }
-};
-
-// The turn of the last frame drawn in the current context, in whole degrees.
-int TurnOfLastFrame()
-{
-    float m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    const double degrees = std::atan2(m[6], m[5]) * 180.0 / M_PI;
-    return static_cast<int>(std::lround(degrees + 360.0)) % 360;
-}
-
-// The program's own window, shown on the test's X server.
-class SphereFrameTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        frame->PushEventHandler(&counter);
-        frame->Show();
-        ASSERT_TRUE(ProcessEventsUntil([&] { return frame->GetCanvas()->IsGLInitialised(); }));
-    }
-
-    void TearDown() override
-    {
-        frame->PopEventHandler();
-        frame->Destroy();
-        wxTheApp->Yield(true);
-    }
-
-    SphereFrame* frame = new SphereFrame();
-    PaintCounter counter;
-    // Delivers a tick the way the redraw timer does when it expires, at a
-    // moment the test chooses.
-    wxTimer tick{frame, ID_REDRAW_TIMER};
-};
+using SphereFrameTest = ShownSphereFrame;
 
 TEST_F(SphereFrameTest, TheRedrawTimerRunsContinuouslyEveryTenMilliseconds)
 {
@@ -82,20 +15,20 @@ TEST_F(SphereFrameTest, TheRedrawTimerRunsContinuouslyEveryTenMilliseconds)
     EXPECT_EQ(timer.GetOwner(), frame);
 }
 
-// A tick has its repaint served before it returns, rather than left to the
-// toolkit's frame clock, and that repaint renders exactly one frame without
-// any erase request. A tick right after one that outlasted the redraw
-// interval draws nothing, so of two ticks in a row at least one draws.
-TEST_F(SphereFrameTest, EveryTickPaintsAndRendersOneFrameBeforeItReturnsWithoutErasing)
+// A tick has its repaint served at once, rather than left to the toolkit's
+// frame clock, and that repaint renders exactly one frame without any erase
+// request. The tick serves it itself; only after a frame that outlasted the
+// redraw interval does it leave it to the idle time that follows it.
+TEST_F(SphereFrameTest, EveryTickPaintsAndRendersOneFrameAtOnceWithoutErasing)
 {
     for (int n = 0; n < 20; ++n)
     {
         SCOPED_TRACE(testing::Message() << "tick " << n);
         const int paints = counter.paints;
         const int turn = TurnOfLastFrame();
-        tick.Notify();
+        Tick();
         if (counter.paints == paints)
-            tick.Notify();
+            Idle();
         ASSERT_EQ(counter.paints, paints + 1) << "the tick's repaint waits for the toolkit";
         ASSERT_EQ(TurnOfLastFrame(), (turn + 1) % 360) << "the paint did not render exactly one frame";
     }

@@ -23,11 +23,11 @@ namespace
 class DrawModeKeysTest : public testing::Test
 {
 protected:
-    void Start(bool withWindowManager)
+    void Start(bool withWindowManager, const ChildProcess::Options& options = {})
     {
         if (withWindowManager)
             windowManager = std::make_unique<WindowManager>(server);
-        program = StartVelmora(server);
+        program = StartVelmora(server, {}, options);
         const std::optional<Window> found = WaitForMainWindow(client);
         ASSERT_TRUE(found) << "the main window did not appear";
         window = *found;
@@ -212,9 +212,13 @@ void ExpectPicture(int drawMode, const Image& picture, int turn)
     }
 }
 
-TEST_F(DrawModeKeysTest, EachSpaceShowsTheNextModeAndTheFourthTheLineStripAgain)
+class EachSpace : public DrawModeKeysTest, public testing::WithParamInterface<Pace>
 {
-    Start(true);
+};
+
+TEST_P(EachSpace, ShowsTheNextModeAndTheFourthTheLineStripAgain)
+{
+    Start(true, OptionsForPace(GetParam()));
     ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(window); }));
     const int expected[] = {DRAW_LINE_STRIP, DRAW_LINES, DRAW_POINTS, DRAW_QUADS, DRAW_LINE_STRIP};
     for (int presses = 0; presses < 5; ++presses)
@@ -227,6 +231,9 @@ TEST_F(DrawModeKeysTest, EachSpaceShowsTheNextModeAndTheFourthTheLineStripAgain)
         ExpectPicture(fit->drawMode, picture, fit->turn);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pace, EachSpace, testing::Values(Pace::Full, Pace::FramesSlowerThanTheRedrawInterval),
+                         [](const testing::TestParamInfo<Pace>& info) { return PaceName(info.param); });
 
 TEST_F(DrawModeKeysTest, AfterAStormOfRandomKeysTheModeIsTheNumberOfSpacesModuloFour)
 {

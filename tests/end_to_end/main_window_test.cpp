@@ -67,23 +67,12 @@ protected:
     Window window = 0;
 };
 
-// How fast the program draws. On a slow machine every frame takes longer
-// than the redraw interval, and the window must still get its size and place.
-enum class Pace
-{
-    Full,
-    FramesSlowerThanTheRedrawInterval,
-};
-
 class MainWindowGeometryTest : public MainWindowTest, public testing::WithParamInterface<Pace>
 {
 protected:
     void SetUp() override
     {
-        ChildProcess::Options options;
-        if (GetParam() == Pace::FramesSlowerThanTheRedrawInterval)
-            SlowEveryFrame(options);
-        ASSERT_NO_FATAL_FAILURE(Start(options));
+        ASSERT_NO_FATAL_FAILURE(Start(OptionsForPace(GetParam())));
     }
 };
 
@@ -106,9 +95,7 @@ TEST_P(MainWindowGeometryTest, CannotBeResizedOrMaximised)
 
 INSTANTIATE_TEST_SUITE_P(Pace, MainWindowGeometryTest,
                          testing::Values(Pace::Full, Pace::FramesSlowerThanTheRedrawInterval),
-                         [](const testing::TestParamInfo<Pace>& info) {
-                             return info.param == Pace::Full ? "Full" : "FramesSlowerThanTheRedrawInterval";
-                         });
+                         [](const testing::TestParamInfo<Pace>& info) { return PaceName(info.param); });
 
 TEST_F(MainWindowTest, AnimatesTheBallAcrossTheWholeCanvas)
 {

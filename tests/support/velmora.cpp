@@ -42,6 +42,19 @@ void SlowEveryFrame(ChildProcess::Options& options)
         std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0";
 }
 
+ChildProcess::Options OptionsForPace(Pace pace)
+{
+    ChildProcess::Options options;
+    if (pace == Pace::FramesSlowerThanTheRedrawInterval)
+        SlowEveryFrame(options);
+    return options;
+}
+
+const char* PaceName(Pace pace)
+{
+    return pace == Pace::Full ? "Full" : "FramesSlowerThanTheRedrawInterval";
+}
+
 std::optional<Window> WaitForMainWindow(XClient& client)
 {
     std::optional<Window> window;

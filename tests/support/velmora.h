@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,22 @@ std::unique_ptr<ChildProcess> StartVelmora(const XServer& server, const std::vec
 // Holds every frame of the program back for longer than its redraw interval,
 // as a display too slow for it would, through a library preloaded into it.
 void SlowEveryFrame(ChildProcess::Options& options);
+
+// How fast the program can draw: as often as its timer asks, or on a
+// display where every frame outlasts the redraw interval, so that the timer
+// is always due and the rest of the main loop must still get its turn.
+enum class Pace
+{
+    Full,
+    FramesSlowerThanTheRedrawInterval,
+};
+
+ChildProcess::Options OptionsForPace(Pace pace);
+const char* PaceName(Pace pace);
+inline void PrintTo(Pace pace, std::ostream* out)
+{
+    *out << PaceName(pace);
+}
 
 // The program's main window, once it is on screen.
 std::optional<Window> WaitForMainWindow(XClient& client);

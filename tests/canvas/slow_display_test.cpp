@@ -1,0 +1,47 @@
+// In this test program every buffer swap takes 25 ms, two and a half redraw
+// intervals, as on a slow GPU or a remote display: the slow swap is linked
+// into it. So every frame outlasts the tick that asked for it.
+#include "shown_sphere_frame.h"
+
+namespace
+{
+
+using SlowDisplay = ShownSphereFrame;
+
+// Every tick gets its frame, drawn in the idle time right after the tick,
+// not one frame every other tick: frames come as fast as the display allows.
+TEST_F(SlowDisplay, EveryTickGetsItsFrameThoughEveryFrameOutlastsTheRedrawInterval)
+{
+    for (int n = 0; n < 12; ++n)
+    {
+        SCOPED_TRACE(testing::Message() << "tick " << n);
+        const int paints = counter.paints;
+        const int turn = TurnOfLastFrame();
+        Tick();
+        Idle();
+        ASSERT_EQ(counter.paints, paints + 1) << "the tick was left without a frame";
+        ASSERT_EQ(TurnOfLastFrame(), (turn + 1) % 360);
+    }
+    EXPECT_EQ(counter.erases, 0);
+}
+
+// After a frame that outlasted the interval, the next tick is due at once,
+// and it draws nothing itself: its frame waits for the idle time, after the
+// toolkit's more urgent work. Ticks that come meanwhile merge into it, and
+// without a tick there is no frame.
+TEST_F(SlowDisplay, TicksThatComeWhileAFrameWaitsForIdleTimeMergeIntoIt)
+{
+    Tick();
+    Idle();
+    const int paints = counter.paints;
+    Tick();
+    Tick();
+    Tick();
+    EXPECT_EQ(counter.paints, paints) << "a tick drew a frame before the main loop went idle";
+    Idle();
+    EXPECT_EQ(counter.paints, paints + 1);
+    Idle();
+    EXPECT_EQ(counter.paints, paints + 1) << "a frame without a tick";
+}
+
+} // namespace
