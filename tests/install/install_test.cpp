@@ -3,6 +3,7 @@
 
 #include "support/velmora.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -42,20 +43,40 @@ std::map<std::string, std::string> DesktopEntryKeys(const fs::path& path)
     return keys;
 }
 
-// `cmake --install` of this build into a prefix of the test's own.
+// `cmake --install` of this build for /usr, staged in a root of the test's
+// own as a package build stages it.
 class InstallTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        const auto [status, output] = RunToEnd({CMAKE_PROGRAM, "--install", VELMORA_BUILD_DIR, "--prefix", prefix.Path().string()});
+        const auto [status, output] = RunToEnd({CMAKE_PROGRAM, "-E", "env", "DESTDIR=" + root.Path().string(),
+                                                CMAKE_PROGRAM, "--install", VELMORA_BUILD_DIR, "--prefix", "/usr"});
         ASSERT_EQ(status, 0) << output;
     }
 
-    fs::path Installed(const std::string& path) const { return prefix.Path() / path; }
+    fs::path Installed(const std::string& path) const { return root.Path() / "usr" / path; }
 
-    TemporaryDirectory prefix;
+    TemporaryDirectory root;
 };
+
+// The lines of an appstreamcli report that are errors, warnings or notes,
+// but for the note this version of appstreamcli makes of the <developer>
+// tag, which it predates.
+std::vector<std::string> AppStreamFindings(const std::string& report)
+{
+    std::vector<std::string> findings;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+    {
+        // "E: ", "W: ", "I: " or "P: ", indented or not.
+        const std::size_t start = line.find_first_not_of(' ');
+        const bool finding = start != std::string::npos && line.compare(start + 1, 2, ": ") == 0;
+        if (finding && line.find("unknown-tag developer") == std::string::npos)
+            findings.push_back(line);
+    }
+    return findings;
+}
 
 TEST_F(InstallTest, PutsTheProgramItsDesktopEntryMetainfoManualLicenceAndHicolorIconsInPlace)
 {
@@ -87,16 +108,13 @@ TEST_F(InstallTest, TheDesktopEntryAndTheMetainfoPassTheirValidators)
     const auto [metainfoStatus, metainfoReport] =
         RunToEnd({"appstreamcli", "validate", "--pedantic", "--no-net", metainfo.string()});
     EXPECT_EQ(metainfoStatus, 0) << metainfoReport;
-    // No error, warning or note, but the one this version of appstreamcli
-    // makes of the <developer> tag, which it predates.
-    std::istringstream report(metainfoReport);
-    for (std::string line; std::getline(report, line);)
-    {
-        if (line.size() > 1 && line[1] == ':')
-        {
-            EXPECT_NE(line.find("unknown-tag developer"), std::string::npos) << line;
-        }
-    }
+    EXPECT_THAT(AppStreamFindings(metainfoReport), testing::IsEmpty());
+
+    // The tree as a whole: what the metainfo names, such as its launcher,
+    // must be installed too.
+    const auto [treeStatus, treeReport] = RunToEnd({"appstreamcli", "validate-tree", "--pedantic", "--no-net", root.Path().string()});
+    EXPECT_EQ(treeStatus, 0) << treeReport;
+    EXPECT_THAT(AppStreamFindings(treeReport), testing::IsEmpty());
     // The screenshot is the README's, as published with the sources.
     const std::string screenshot = "docs/screenshot.png";
     EXPECT_NE(FileBytes(metainfo).find("/" + screenshot + "</image>"), std::string::npos);
