@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <tuple>
 
 namespace
@@ -105,6 +107,16 @@ enum class Pace
     FramesSlowerThanTheRedrawInterval,
 };
 
+std::string Name(Pace pace)
+{
+    return pace == Pace::Full ? "Full" : "FramesSlowerThanTheRedrawInterval";
+}
+
+void PrintTo(Pace pace, std::ostream* stream)
+{
+    *stream << Name(pace);
+}
+
 // Each window manager with each pace: openbox publishes a window's frame as
 // soon as it is asked, before the window is mapped; KWin only once it is
 // mapped, and the toolkit never takes that frame in itself.
@@ -148,9 +160,7 @@ INSTANTIATE_TEST_SUITE_P(WindowManagerAndPace, MainWindowGeometryTest,
                          testing::Combine(testing::Values(WindowManagerKind::Openbox, WindowManagerKind::KWin),
                                           testing::Values(Pace::Full, Pace::FramesSlowerThanTheRedrawInterval)),
                          [](const testing::TestParamInfo<std::tuple<WindowManagerKind, Pace>>& info) {
-                             return Name(std::get<WindowManagerKind>(info.param))
-                                    + (std::get<Pace>(info.param) == Pace::Full ? "Full"
-                                                                                 : "FramesSlowerThanTheRedrawInterval");
+                             return Name(std::get<WindowManagerKind>(info.param)) + Name(std::get<Pace>(info.param));
                          });
 
 TEST_F(MainWindowTest, AnimatesTheBallAcrossTheWholeCanvas)

@@ -76,6 +76,11 @@ std::string Name(WindowManagerKind kind)
     return kind == WindowManagerKind::KWin ? "KWin" : "Openbox";
 }
 
+void PrintTo(WindowManagerKind kind, std::ostream* stream)
+{
+    *stream << Name(kind);
+}
+
 WindowManager::WindowManager(const XServer& server, WindowManagerKind kind)
 {
     if (kind == WindowManagerKind::KWin)

@@ -4,6 +4,7 @@
 #include "temporary_directory.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ enum class WindowManagerKind
 };
 
 std::string Name(WindowManagerKind kind);
+// How GoogleTest shows a test's window manager.
+void PrintTo(WindowManagerKind kind, std::ostream* stream);
 
 // A window manager running on a server, ready once it has announced itself.
 // KWin gets a D-Bus session bus of its own that starts no services, and a
