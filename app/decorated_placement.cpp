@@ -45,8 +45,8 @@ void DecoratedPlacement::Place()
         m_window.Centre(wxBOTH);
         return;
     }
-    // A window manager may publish the same frame again, on restoring a
-    // minimised window for one; the window stays where the user left it.
+    // The same frame published again changes nothing: a window the user has
+    // moved since stays where it is.
     if (borders == m_placedWithin)
         return;
     m_placedWithin = borders;
