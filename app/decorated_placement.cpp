@@ -1,11 +1,14 @@
 #include "decorated_placement.h"
 
+#include <wx/display.h>
+
 DecoratedPlacement::DecoratedPlacement(wxTopLevelWindow& window, const wxSize& outerSize)
     : m_window(window)
     , m_outerSize(outerSize)
 {
     m_window.Bind(wxEVT_SHOW, &DecoratedPlacement::OnShow, this);
     m_window.Bind(wxEVT_SIZE, &DecoratedPlacement::OnSize, this);
+    WatchFrameBorders(m_window, [this] { OnFrameBordersPublished(); });
 }
 
 void DecoratedPlacement::OnShow(wxShowEvent& event)
@@ -22,8 +25,36 @@ void DecoratedPlacement::OnSize(wxSizeEvent& event)
         return;
 
     m_placed = true;
-    m_window.CallAfter([this] {
+    m_window.CallAfter([this] { Place(); });
+}
+
+void DecoratedPlacement::OnFrameBordersPublished()
+{
+    // Before the first placement the borders are read then anyway.
+    if (m_placed)
+        Place();
+}
+
+void DecoratedPlacement::Place()
+{
+    const std::optional<FrameBorders> borders = PublishedFrameBorders(m_window);
+    if (!borders)
+    {
+        // The toolkit's own idea of the frame is all there is.
         m_window.SetSize(m_outerSize);
         m_window.Centre(wxBOTH);
-    });
+        return;
+    }
+    // The same frame published again changes nothing: a window the user has
+    // moved since stays where it is.
+    if (borders == m_placedWithin)
+        return;
+    m_placedWithin = borders;
+
+    // The toolkit may not know the frame (see frame_borders.h), so the sizes
+    // and the place it works out for the outer frame cannot be trusted; the
+    // client area and the frame's corner can.
+    m_window.SetClientSize(m_outerSize.x - borders->left - borders->right,
+                           m_outerSize.y - borders->top - borders->bottom);
+    m_window.Move(wxRect(m_outerSize).CentreIn(wxDisplay(&m_window).GetClientArea()).GetTopLeft());
 }

@@ -5,16 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 namespace
 {
 
-// The program under openbox, as a user on a desktop starts it.
+// The program under a window manager, as a user on a desktop starts it.
 class MainWindowTest : public testing::Test
 {
 protected:
-    void Start(const ChildProcess::Options& options = {})
+    void Start(WindowManagerKind kind = WindowManagerKind::Openbox, const ChildProcess::Options& options = {})
     {
+        windowManager = std::make_unique<WindowManager>(server, kind);
         program = StartVelmora(server, {}, options);
         const std::optional<Window> found = WaitForMainWindow(client);
         ASSERT_TRUE(found) << "the main window did not appear";
@@ -27,13 +33,39 @@ protected:
         bool operator==(const Outer& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
     };
 
-    Outer OuterGeometry()
+    // Nothing until the window manager has published the frame: KWin shows
+    // the window a moment before it does.
+    std::optional<Outer> OuterGeometry()
     {
-        const Rectangle client_ = client.Geometry(window);
-        const FrameExtents extents = client.Extents(window).value_or(FrameExtents{0, 0, 0, 0});
-        return {client_.x - static_cast<int>(extents.left), client_.y - static_cast<int>(extents.top),
-                client_.width + static_cast<int>(extents.left + extents.right),
-                client_.height + static_cast<int>(extents.top + extents.bottom)};
+        const std::optional<FrameExtents> extents = client.Extents(window);
+        if (!extents)
+            return std::nullopt;
+        const Rectangle area = client.Geometry(window);
+        return Outer{area.x - static_cast<int>(extents->left), area.y - static_cast<int>(extents->top),
+                     area.width + static_cast<int>(extents->left + extents->right),
+                     area.height + static_cast<int>(extents->top + extents->bottom)};
+    }
+
+    // Whether the outer frame comes to fit; where it is if it does not.
+    template <typename Fits>
+    testing::AssertionResult OuterFrameComesTo(Fits fits)
+    {
+        if (PollUntil([&] {
+                const std::optional<Outer> outer = OuterGeometry();
+                return outer && fits(*outer);
+            }))
+            return testing::AssertionSuccess();
+        const std::optional<Outer> outer = OuterGeometry();
+        if (!outer)
+            return testing::AssertionFailure() << "the window manager published no frame";
+        return testing::AssertionFailure() << "outer frame at " << outer->x << "," << outer->y << " sized "
+                                           << outer->width << "x" << outer->height;
+    }
+
+    testing::AssertionResult IsCentredAt300x300()
+    {
+        const Outer centred{(XServer::WIDTH - 300) / 2, (XServer::HEIGHT - 300) / 2, 300, 300};
+        return OuterFrameComesTo([&](const Outer& outer) { return outer == centred; });
     }
 
     // The ball, at any angle, reaches close to all four sides of the canvas.
@@ -61,46 +93,60 @@ protected:
     }
 
     XServer server;
-    WindowManager windowManager{server};
+    std::unique_ptr<WindowManager> windowManager;
     XClient client{server.Display()};
     std::unique_ptr<ChildProcess> program;
     Window window = 0;
 };
 
-class MainWindowGeometryTest : public MainWindowTest, public testing::WithParamInterface<Pace>
+// Each window manager with each pace: openbox publishes a window's frame as
+// soon as it is asked, before the window is mapped; KWin only once it is
+// mapped, and the toolkit never takes that frame in itself.
+class MainWindowGeometryTest : public MainWindowTest,
+                               public testing::WithParamInterface<std::tuple<WindowManagerKind, Pace>>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(Start(OptionsForPace(GetParam())));
+        ASSERT_NO_FATAL_FAILURE(
+            Start(std::get<WindowManagerKind>(GetParam()), OptionsForPace(std::get<Pace>(GetParam()))));
     }
 };
 
 TEST_P(MainWindowGeometryTest, IsTitledVelmoraWithAnOuterSizeOf300x300CentredOnTheScreen)
 {
-    const Outer centred{(XServer::WIDTH - 300) / 2, (XServer::HEIGHT - 300) / 2, 300, 300};
-    EXPECT_TRUE(PollUntil([&] { return OuterGeometry() == centred; }))
-        << "outer frame at " << OuterGeometry().x << "," << OuterGeometry().y << " sized "
-        << OuterGeometry().width << "x" << OuterGeometry().height;
+    ASSERT_TRUE(IsCentredAt300x300());
     EXPECT_EQ(client.Title(window), "Velmora");
-    const FrameExtents extents = client.Extents(window).value_or(FrameExtents{0, 0, 0, 0});
-    EXPECT_GT(extents.top, 0) << "the window manager gave the window no caption";
+    EXPECT_GT(client.Extents(window)->top, 0) << "the window manager gave the window no caption";
+}
+
+TEST_P(MainWindowGeometryTest, KeepsItsOuterSizeAndPlaceWhenMinimisedAndRestored)
+{
+    ASSERT_TRUE(IsCentredAt300x300());
+    client.Minimise(window);
+    ASSERT_TRUE(PollUntil([&] { return client.IsMinimised(window); })) << "the window was not minimised";
+    client.Activate(window);
+    ASSERT_TRUE(PollUntil([&] { return !client.IsMinimised(window); })) << "the window was not restored";
+    EXPECT_TRUE(IsCentredAt300x300());
 }
 
 TEST_P(MainWindowGeometryTest, CannotBeResizedOrMaximised)
 {
-    ASSERT_TRUE(PollUntil([&] { return OuterGeometry().height == 300; }));
+    ASSERT_TRUE(IsCentredAt300x300());
     ExpectFixedSizeWithoutResizeOrMaximise(client, window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pace, MainWindowGeometryTest,
-                         testing::Values(Pace::Full, Pace::FramesSlowerThanTheRedrawInterval),
-                         [](const testing::TestParamInfo<Pace>& info) { return PaceName(info.param); });
+INSTANTIATE_TEST_SUITE_P(WindowManagerAndPace, MainWindowGeometryTest,
+                         testing::Combine(testing::Values(WindowManagerKind::Openbox, WindowManagerKind::KWin),
+                                          testing::Values(Pace::Full, Pace::FramesSlowerThanTheRedrawInterval)),
+                         [](const testing::TestParamInfo<std::tuple<WindowManagerKind, Pace>>& info) {
+                             return Name(std::get<WindowManagerKind>(info.param)) + PaceName(std::get<Pace>(info.param));
+                         });
 
 TEST_F(MainWindowTest, AnimatesTheBallAcrossTheWholeCanvas)
 {
     Start();
-    ASSERT_TRUE(PollUntil([&] { return OuterGeometry().height == 300; }));
+    ASSERT_TRUE(IsCentredAt300x300());
     Image first;
     ASSERT_TRUE(PollUntil([&] {
         first = CaptureCanvas(client, window);
@@ -111,15 +157,29 @@ TEST_F(MainWindowTest, AnimatesTheBallAcrossTheWholeCanvas)
     ExpectBallReachesTheCanvasSides();
 }
 
-// On a screen scaled by GDK the canvas has twice the pixels, and the ball
-// must still fill it rather than a corner of it.
-TEST_F(MainWindowTest, FillsTheCanvasOnADoubleScaledScreen)
+// On a screen scaled by GDK the window is 300 x 300 of the toolkit's pixels,
+// 600 x 600 of the screen's, centred. The window manager's borders are in the
+// screen's pixels, and each odd one leaves the outer size a pixel off. The
+// ball must fill the canvas rather than a corner of it.
+class DoubleScaledTest : public MainWindowTest, public testing::WithParamInterface<WindowManagerKind>
+{
+};
+
+TEST_P(DoubleScaledTest, HasAnOuterSizeOf600x600CentredAndFillsTheCanvas)
 {
     ChildProcess::Options options;
     options.environment["GDK_SCALE"] = "2";
-    Start(options);
-    ASSERT_TRUE(PollUntil([&] { return client.Geometry(window).width >= 598; }));
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam(), options));
+    EXPECT_TRUE(OuterFrameComesTo([](const Outer& outer) {
+        return std::abs(outer.width - 600) <= 2 && std::abs(outer.height - 600) <= 2
+               && std::abs(outer.x - (XServer::WIDTH - outer.width) / 2.0) <= 1
+               && std::abs(outer.y - (XServer::HEIGHT - outer.height) / 2.0) <= 1;
+    }));
     ExpectBallReachesTheCanvasSides();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, DoubleScaledTest,
+                         testing::Values(WindowManagerKind::Openbox, WindowManagerKind::KWin),
+                         [](const testing::TestParamInfo<WindowManagerKind>& info) { return Name(info.param); });
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "file_bytes.h"
 #include "png_image.h"
-#include "temporary_directory.h"
 
 #include "resources/icon_registry.h"
 #include "resources/icon_resource.h"
 #include "support/child_process.h"
+#include "support/temporary_directory.h"
 
 #include <wx/image.h>
 #include <wx/imagbmp.h>

@@ -1,6 +1,6 @@
 #include "file_bytes.h"
-#include "temporary_directory.h"
 
+#include "support/temporary_directory.h"
 #include "support/velmora.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #include "file_bytes.h"
-#include "temporary_directory.h"
 #include "window_icons.h"
 
 #include "support/poll.h"
+#include "support/temporary_directory.h"
 #include "support/velmora.h"
 
 #include <gmock/gmock.h>

@@ -332,6 +332,18 @@ void XClient::Activate(Window window)
     XSync(m_display, False);
 }
 
+void XClient::Minimise(Window window)
+{
+    XIconifyWindow(m_display, window, DefaultScreen(m_display));
+    XSync(m_display, False);
+}
+
+bool XClient::IsMinimised(Window window)
+{
+    const std::vector<long> state = Cardinals(window, "WM_STATE");
+    return !state.empty() && state.front() == IconicState;
+}
+
 void XClient::Move(Window window, int x, int y)
 {
     XEvent event{};

@@ -92,6 +92,10 @@ public:
     void GiveFocus(Window window);
     // Asks the window manager to activate a window, as a task bar does.
     void Activate(Window window);
+    // Asks the window manager to minimise a window, as its minimise button does.
+    void Minimise(Window window);
+    // Whether the window manager has the window minimised (ICCCM's iconic state).
+    bool IsMinimised(Window window);
     // Asks the window manager to move a window's client area to a place on the screen.
     void Move(Window window, int x, int y);
     // A plain window of our own, mapped at the given place.

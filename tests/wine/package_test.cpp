@@ -1,7 +1,7 @@
 #include "tool_output.h"
 
 #include "install/file_bytes.h"
-#include "install/temporary_directory.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tool_output.h"
 
 #include "install/file_bytes.h"
-#include "install/temporary_directory.h"
 #include "support/child_process.h"
+#include "support/temporary_directory.h"
 
 #include <stdexcept>
 

@@ -2,10 +2,10 @@
 #include "wine_gl_window.h"
 
 #include "install/file_bytes.h"
-#include "install/temporary_directory.h"
 #include "install/window_icons.h"
 #include "support/draw_mode_picture.h"
 #include "support/poll.h"
+#include "support/temporary_directory.h"
 #include "support/vertex_fit.h"
 
 #include <gtest/gtest.h>
