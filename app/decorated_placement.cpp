@@ -37,11 +37,13 @@ void DecoratedPlacement::OnFrameBordersPublished()
 
 void DecoratedPlacement::Place()
 {
+    // In the screen's pixels, where the toolkit counts those.
+    const wxSize outerSize = m_window.FromDIP(m_outerSize);
     const std::optional<FrameBorders> borders = PublishedFrameBorders(m_window);
     if (!borders)
     {
         // The toolkit's own idea of the frame is all there is.
-        m_window.SetSize(m_outerSize);
+        m_window.SetSize(outerSize);
         m_window.Centre(wxBOTH);
         return;
     }
@@ -54,7 +56,6 @@ void DecoratedPlacement::Place()
     // The toolkit may not know the frame (see frame_borders.h), so the sizes
     // and the place it works out for the outer frame cannot be trusted; the
     // client area and the frame's corner can.
-    m_window.SetClientSize(m_outerSize.x - borders->left - borders->right,
-                           m_outerSize.y - borders->top - borders->bottom);
-    m_window.Move(wxRect(m_outerSize).CentreIn(wxDisplay(&m_window).GetClientArea()).GetTopLeft());
+    m_window.SetClientSize(outerSize.x - borders->left - borders->right, outerSize.y - borders->top - borders->bottom);
+    m_window.Move(wxRect(outerSize).CentreIn(wxDisplay(&m_window).GetClientArea()).GetTopLeft());
 }

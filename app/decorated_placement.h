@@ -15,6 +15,7 @@
 class DecoratedPlacement
 {
 public:
+    // The outer size is in device-independent pixels.
     DecoratedPlacement(wxTopLevelWindow& window, const wxSize& outerSize);
 
 private:

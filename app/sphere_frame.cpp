@@ -11,6 +11,8 @@ namespace
 {
 
 constexpr std::chrono::milliseconds REDRAW_INTERVAL(10);
+// In device-independent pixels: on a screen scaled to 150 % the window is
+// 450 x 450 of the screen's pixels, as big beside other windows as at 100 %.
 const wxSize WINDOW_SIZE(300, 300);
 
 // The default frame style without the resize border and the maximise box.
@@ -26,7 +28,7 @@ wxBEGIN_EVENT_TABLE(SphereFrame, wxFrame)
 wxEND_EVENT_TABLE()
 
 SphereFrame::SphereFrame()
-    : wxFrame(nullptr, wxID_ANY, "Velmora", wxDefaultPosition, WINDOW_SIZE, FRAME_STYLE, "frame")
+    : wxFrame(nullptr, wxID_ANY, "Velmora", wxDefaultPosition, FromDIP(WINDOW_SIZE, nullptr), FRAME_STYLE, "frame")
     , m_placement(*this, WINDOW_SIZE)
 {
     // The canvas covers the whole client area, so the frame has no background
