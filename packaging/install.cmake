@@ -26,16 +26,9 @@ if(UNIX AND NOT APPLE)
     endforeach()
 
     # The licence, in the machine-readable form Debian reads.
-    file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-    string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" copyright_line "${licence}")
-    set(VELMORA_COPYRIGHT ${CMAKE_MATCH_1})
-    string(FIND "${licence}" "Permission" permission_start)
-    string(SUBSTRING "${licence}" ${permission_start} -1 permission)
-    string(STRIP "${permission}" permission)
-    string(REPLACE "\n\n" "\n.\n" permission "${permission}")
+    string(REPLACE "\n\n" "\n.\n" permission "${VELMORA_LICENSE_PERMISSION}")
     string(REPLACE "\n" "\n " VELMORA_LICENSE_TEXT " ${permission}")
     configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${generated}/copyright @ONLY)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 
     execute_process(COMMAND date --utc --rfc-email --date=${VELMORA_RELEASE_DATE}
                     OUTPUT_VARIABLE VELMORA_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
