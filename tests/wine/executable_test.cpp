@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -101,6 +102,40 @@ TEST(Executable, HasAManifestForTheCommonControls6AndPerMonitorDpi)
     EXPECT_NE(manifest.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"), std::string::npos)
         << manifest;
     EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos) << manifest;
+}
+
+// The version block that Explorer's file properties, the taskbar and Task
+// Manager read, as windres reads it back from the executable: the program's
+// name, the project's version and the licence's copyright line.
+TEST(Executable, CarriesAVersionBlockWithTheProjectsNameVersionAndCopyright)
+{
+    const std::string resources = ToolOutput({MINGW_WINDRES, "--input", EXE, "--output-format", "rc"});
+    std::map<std::string, std::string> values;
+    const std::regex value(R"re(VALUE "([^"]+)", "([^"]*)")re");
+    for (auto match = std::sregex_iterator(resources.begin(), resources.end(), value); match != std::sregex_iterator();
+         ++match)
+        values[(*match)[1]] = (*match)[2];
+
+    const std::string version = VELMORA_VERSION;
+    EXPECT_EQ(values["ProductName"], "Velmora");
+    EXPECT_EQ(values["FileDescription"], "Velmora");
+    EXPECT_EQ(values["OriginalFilename"], "velmora.exe");
+    EXPECT_EQ(values["FileVersion"], version);
+    EXPECT_EQ(values["ProductVersion"], version);
+    std::smatch copyright;
+    const std::string licence = FileBytes(SOURCE / "LICENSE");
+    ASSERT_TRUE(std::regex_search(licence, copyright, std::regex("Copyright \\(c\\) [^\n]+")));
+    EXPECT_EQ(values["LegalCopyright"], copyright.str());
+
+    // The numbers Windows compares when one version of the file replaces another.
+    std::string numbers = version + ".0";
+    std::replace(numbers.begin(), numbers.end(), '.', ',');
+    std::string fileVersion;
+    std::smatch found;
+    if (std::regex_search(resources, found, std::regex(R"(FILEVERSION ([0-9, ]+))")))
+        fileVersion = found[1];
+    fileVersion.erase(std::remove(fileVersion.begin(), fileVersion.end(), ' '), fileVersion.end());
+    EXPECT_EQ(fileVersion, numbers);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "wine_server.h"
 
-WineServer::WineServer()
+#include <utility>
+
+WineServer::WineServer(std::string prefix)
+    : m_prefix(std::move(prefix))
 {
     ChildProcess::Options options;
     AddTo(options);
@@ -20,7 +23,7 @@ WineServer::~WineServer()
 
 void WineServer::AddTo(ChildProcess::Options& options) const
 {
-    options.environment["WINEPREFIX"] = VELMORA_WINE_PREFIX;
+    options.environment["WINEPREFIX"] = m_prefix;
     // Wine's own messages stay out of the program's standard error.
     options.environment["WINEDEBUG"] = "-all";
 }

@@ -3,14 +3,16 @@
 #include "support/child_process.h"
 
 #include <memory>
+#include <string>
 
-// A Wine server of a test's own, on the Wine prefix that CTest made for this
-// run of the suite. When the object goes, also when an assertion fails, the
-// server ends every Windows process it serves, and then itself.
+// A Wine server of a test's own, on a Wine prefix that CTest made for this
+// run of the suite, the shared one unless another is named. When the object
+// goes, also when an assertion fails, the server ends every Windows process
+// it serves, and then itself.
 class WineServer
 {
 public:
-    WineServer();
+    explicit WineServer(std::string prefix = VELMORA_WINE_PREFIX);
     ~WineServer();
 
     WineServer(const WineServer&) = delete;
@@ -20,5 +22,6 @@ public:
     void AddTo(ChildProcess::Options& options) const;
 
 private:
+    std::string m_prefix;
     std::unique_ptr<ChildProcess> m_process;
 };

@@ -1,0 +1,97 @@
+#include "velmora_under_wine.h"
+#include "wine_gl_window.h"
+
+#include "support/draw_mode_picture.h"
+#include "support/poll.h"
+#include "support/temporary_directory.h"
+
+#include "canvas/draw_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+
+namespace
+{
+
+// A screen scaled as Windows' display settings scale it: 100, 150 or 200 %,
+// which Wine takes from the DPI in its registry (LogPixels), set in a Wine
+// prefix of the scale's own before any program starts in it.
+struct Scale
+{
+    int dpi;
+    int outerSize; // 300 device-independent pixels in the screen's
+};
+
+void PrintTo(const Scale& scale, std::ostream* out)
+{
+    *out << scale.dpi << " DPI";
+}
+
+// What Windows reckons of a window: its outer rectangle, caption and borders
+// included, the size of its client area, and its DPI.
+struct WindowMetrics
+{
+    int x, y, width, height;
+    int clientWidth, clientHeight;
+    int dpi;
+};
+
+// Asked by window_metrics.exe, inside Wine; nothing while there is no window
+// of the title.
+std::optional<WindowMetrics> MetricsOf(const std::string& title, const XServer& server, const WineServer& wine)
+{
+    TemporaryDirectory directory;
+    ChildProcess::Options options;
+    options.standardOutput = (directory.Path() / "metrics").string();
+    const std::unique_ptr<ChildProcess> asking = StartUnderWine(VELMORA_WINDOW_METRICS_EXE, server, wine, {title}, options);
+    if (asking->WaitForExit(WINE_START_TIMEOUT) != 0)
+        return std::nullopt;
+    std::ifstream file(options.standardOutput);
+    WindowMetrics m{};
+    if (!(file >> m.x >> m.y >> m.width >> m.height >> m.clientWidth >> m.clientHeight >> m.dpi))
+        return std::nullopt;
+    return m;
+}
+
+class ScaledScreen : public testing::TestWithParam<Scale>
+{
+protected:
+    XServer server;
+    WindowManager windowManager{server};
+    XClient client{server.Display()};
+    WineGLWindow canvas{server.Display()};
+    WineServer wine{std::string(VELMORA_SCALED_WINE_PREFIX) + "-" + std::to_string(GetParam().dpi)};
+};
+
+TEST_P(ScaledScreen, TheWindowIs300By300DeviceIndependentPixelsCentredAndTheBallFillsItsCanvas)
+{
+    const std::unique_ptr<ChildProcess> program = StartVelmoraUnderWine(server, wine);
+    ASSERT_TRUE(WaitForMainWindowUnderWine(client)) << "the main window did not appear";
+
+    const int size = GetParam().outerSize;
+    std::optional<WindowMetrics> metrics;
+    EXPECT_TRUE(PollUntil([&] {
+        metrics = MetricsOf("Velmora", server, wine);
+        return metrics && metrics->width == size && metrics->height == size;
+    })) << "the window is " << (metrics ? metrics->width : 0) << "x" << (metrics ? metrics->height : 0);
+    ASSERT_TRUE(metrics);
+    EXPECT_EQ(metrics->dpi, GetParam().dpi) << "Wine did not take the screen's scale";
+    EXPECT_LE(std::abs(metrics->x - (XServer::WIDTH - size) / 2), 1) << "not centred across";
+    EXPECT_LE(std::abs(metrics->y - (XServer::HEIGHT - size) / 2), 1) << "not centred down";
+
+    // The canvas fills the client area, at the screen's own pixels, and the
+    // picture is the ball as the projection puts it on the whole canvas.
+    ASSERT_TRUE(PollUntil([&] { return canvas.Find(metrics->clientWidth, metrics->clientHeight); }))
+        << "Wine drew no OpenGL window of the client area's size " << metrics->clientWidth << "x"
+        << metrics->clientHeight;
+    Image picture;
+    EXPECT_TRUE(WaitForPictureOfMode(DRAW_LINE_STRIP, [this] { return canvas.Capture(); }, picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ScaledScreen, testing::Values(Scale{96, 300}, Scale{144, 450}, Scale{192, 600}),
+                         [](const testing::TestParamInfo<Scale>& info) { return std::to_string(info.param.dpi); });
+
+} // namespace
