@@ -24,7 +24,7 @@ FrameLog::FrameLog(std::int64_t startNs, std::int64_t warmupNs)
 {
 }
 
-void FrameLog::Record(std::int64_t presentedNs, std::int64_t cpuNs)
+void FrameLog::Record(std::int64_t presentedNs, std::int64_t cpuNs, std::int64_t threadCpuNs)
 {
     if (m_frames++ == 0)
         m_firstNs = presentedNs;
@@ -39,10 +39,12 @@ void FrameLog::Record(std::int64_t presentedNs, std::int64_t cpuNs)
     {
         m_windowStartNs = presentedNs;
         m_windowStartCpuNs = cpuNs;
+        m_windowStartThreadCpuNs = threadCpuNs;
         m_windowFrames = 1;
     }
     m_lastNs = presentedNs;
     m_lastCpuNs = cpuNs;
+    m_lastThreadCpuNs = threadCpuNs;
 }
 
 void FrameLog::SetDrawableSize(unsigned width, unsigned height)
@@ -67,6 +69,8 @@ void FrameLog::WriteFigures(std::FILE* out, long peakRssKb) const
     std::fprintf(out, "steady_frames %zu\n", m_windowFrames - 1);
     std::fprintf(out, "fps %.3f\n", counted / seconds);
     std::fprintf(out, "cpu_ms_per_frame %.4f\n", static_cast<double>(m_lastCpuNs - m_windowStartCpuNs) / NS_PER_MS / counted);
+    std::fprintf(out, "main_thread_cpu_ms_per_frame %.4f\n",
+                 static_cast<double>(m_lastThreadCpuNs - m_windowStartThreadCpuNs) / NS_PER_MS / counted);
     std::fprintf(out, "interval_p50_ms %.3f\n", static_cast<double>(Percentile(intervals, 0.50)) / NS_PER_MS);
     std::fprintf(out, "interval_p99_ms %.3f\n", static_cast<double>(Percentile(intervals, 0.99)) / NS_PER_MS);
 }

@@ -14,7 +14,9 @@ public:
     // before `start` plus `warmupNs` stay out of the steady-state figures.
     FrameLog(std::int64_t startNs, std::int64_t warmupNs);
 
-    void Record(std::int64_t presentedNs, std::int64_t cpuNs);
+    // `cpuNs` is the whole process's CPU time, `threadCpuNs` that of the
+    // thread that presents the frames.
+    void Record(std::int64_t presentedNs, std::int64_t cpuNs, std::int64_t threadCpuNs);
     void SetDrawableSize(unsigned width, unsigned height);
     bool HasFrames() const { return m_frames > 0; }
 
@@ -29,8 +31,10 @@ private:
     std::int64_t m_firstNs = 0;
     std::int64_t m_windowStartNs = 0;
     std::int64_t m_windowStartCpuNs = 0;
+    std::int64_t m_windowStartThreadCpuNs = 0;
     std::int64_t m_lastNs = 0;
     std::int64_t m_lastCpuNs = 0;
+    std::int64_t m_lastThreadCpuNs = 0;
     std::size_t m_frames = 0;
     std::size_t m_windowFrames = 0;
     std::size_t m_intervalCount = 0;

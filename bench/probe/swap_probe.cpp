@@ -34,11 +34,12 @@ std::int64_t MonotonicNs()
     return ToNs(now);
 }
 
-// Every thread of the process, so that the renderer's own threads count too.
-std::int64_t ProcessCpuNs()
+// Every thread of the process, so that the renderer's own threads count
+// too, or only the calling one.
+std::int64_t CpuNs(clockid_t clock)
 {
     timespec cpu{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    clock_gettime(clock, &cpu);
     return ToNs(cpu);
 }
 
@@ -90,7 +91,7 @@ void AroundSwapBuffers(Display* connection, GLXDrawable drawable, SwapBuffersFun
         return;
 
     const bool first = !frameLog->HasFrames();
-    frameLog->Record(MonotonicNs(), ProcessCpuNs());
+    frameLog->Record(MonotonicNs(), CpuNs(CLOCK_PROCESS_CPUTIME_ID), CpuNs(CLOCK_THREAD_CPUTIME_ID));
     if (first)
     {
         Window root;

@@ -41,6 +41,7 @@ struct Row
 const Row ROWS[] = {
     {"fps", "presented frames/s", 1.0, ">= 0.95"},
     {"cpu_ms_per_frame", "CPU ms per presented frame", 1.0, "<= 1.15"},
+    {"main_thread_cpu_ms_per_frame", "  of which the main thread's", 1.0, ""},
     {"interval_p50_ms", "frame interval p50 (ms)", 1.0, ""},
     {"interval_p99_ms", "frame interval p99 (ms)", 1.0, ""},
     {"first_frame_ms", "start to first frame (ms)", 1.0, "<= 1.50"},
@@ -110,11 +111,13 @@ double Ratio(const std::vector<Figures>& program, const std::vector<Figures>& fl
 
 void PrintSummary(const std::vector<Figures>& program, const std::vector<Figures>& floor)
 {
-    std::printf("\nmedians of %zu rounds            velmora      floor    ratio  target\n", program.size());
+    std::printf("\nmedians of %zu rounds            velmora      floor    ratio  round by round  target\n",
+                program.size());
     for (const Row& row : ROWS)
     {
-        std::printf("%-28s %10.3f %10.3f %8.3f  %s\n", row.label, MedianOf(program, row.name) * row.scale,
-                    MedianOf(floor, row.name) * row.scale, Ratio(program, floor, row.name), row.target);
+        std::printf("%-28s %10.3f %10.3f %8.3f  %14.3f  %s\n", row.label, MedianOf(program, row.name) * row.scale,
+                    MedianOf(floor, row.name) * row.scale, Ratio(program, floor, row.name),
+                    MedianRatioOf(program, floor, row.name), row.target);
     }
     // The floor's own spread shows how much of the program's is the machine's.
     std::printf("p99 / p50 frame interval: velmora %.3f (target <= 1.50), floor %.3f\n",
@@ -136,14 +139,15 @@ struct ModelResult
 // up with the floor on it.
 void PrintModelTable(const std::vector<ModelResult>& results)
 {
-    std::printf("\n%-14s %21s %23s %19s %19s\n", "display", "fps velmora/floor", "CPU ms velmora/floor",
+    std::printf("\nratios are the medians of the round-by-round ratios\n");
+    std::printf("%-11s %21s %23s %19s %19s\n", "display", "fps velmora/floor", "CPU ms velmora/floor",
                 "p50 ms vel./floor", "p99 ms vel./floor");
     for (const ModelResult& r : results)
     {
-        std::printf("%-14s %6.1f %6.1f %6.3f %6.3f %6.3f %8.3f %6.2f %6.2f %5s %6.2f %6.2f\n", r.model.c_str(),
-                    MedianOf(r.program, "fps"), MedianOf(r.floor, "fps"), Ratio(r.program, r.floor, "fps"),
+        std::printf("%-11s %6.1f %6.1f %6.3f %6.3f %6.3f %8.3f %6.2f %6.2f %5s %6.2f %6.2f\n", r.model.c_str(),
+                    MedianOf(r.program, "fps"), MedianOf(r.floor, "fps"), MedianRatioOf(r.program, r.floor, "fps"),
                     MedianOf(r.program, "cpu_ms_per_frame"), MedianOf(r.floor, "cpu_ms_per_frame"),
-                    Ratio(r.program, r.floor, "cpu_ms_per_frame"), MedianOf(r.program, "interval_p50_ms"),
+                    MedianRatioOf(r.program, r.floor, "cpu_ms_per_frame"), MedianOf(r.program, "interval_p50_ms"),
                     MedianOf(r.floor, "interval_p50_ms"), "", MedianOf(r.program, "interval_p99_ms"),
                     MedianOf(r.floor, "interval_p99_ms"));
     }
