@@ -55,7 +55,8 @@ set(CPACK_PACKAGE_CONTACT ${VELMORA_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turning ball of coloured lines drawn with OpenGL")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Velmora opens one small window and shows a ball of 1024 coloured vertices
-turning about its horizontal axis, redrawn a hundred times a second. Each
+turning about its horizontal axis, redrawn as often as a 10 ms timer and
+the display allow, up to a hundred times a second. Each
 vertex is coloured by its own coordinates, and the lines between the
 vertices cross the ball in all directions.
 
