@@ -1,5 +1,7 @@
 #include "sphere_frame.h"
 
+#include "repaint_now.h"
+
 #include "canvas/sphere_canvas.h"
 #include "resources/icon_resource.h"
 
@@ -95,10 +97,10 @@ void SphereFrame::DrawFrame()
     const auto start = std::chrono::steady_clock::now();
 
     // Refresh alone leaves the repaint to GTK's frame clock, which serves it at
-    // its own pace, about 60 a second, whatever the timer asks for. Update has
-    // the pending repaint served now: still one paint and one render.
+    // its own pace, about 60 a second, whatever the timer asks for. Served now,
+    // it is still one paint and one render.
     Refresh();
-    Update();
+    RepaintNow(*this);
 
     // GLib arms the next tick from the time this one began, so after a frame
     // that took the whole interval the next tick is due at once, and a timer
