@@ -2,7 +2,6 @@
 
 #include "support/child_process.h"
 
-#include <memory>
 #include <string>
 
 // A Wine server of a test's own, on a Wine prefix that CTest made for this
@@ -23,5 +22,4 @@ public:
 
 private:
     std::string m_prefix;
-    std::unique_ptr<ChildProcess> m_process;
 };
