@@ -1,4 +1,5 @@
 #include "support/poll.h"
+#include "support/temporary_directory.h"
 #include "support/velmora.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ TEST(BadConditions, DisplayWithoutOpenGLShowsAnEmptyWindowThatCloses)
     XServer server({"-extension", "GLX"});
     XClient client(server.Display());
     ChildProcess::Options options;
-    options.standardError = testing::TempDir() + "velmora-no-glx-errors.txt";
+    TemporaryDirectory temporary;
+    options.standardError = (temporary.Path() / "errors.txt").string();
     auto program = StartVelmora(server, {}, options);
     const std::optional<Window> window = WaitForMainWindow(client);
     ASSERT_TRUE(window) << "the main window did not appear";

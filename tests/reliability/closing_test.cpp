@@ -2,6 +2,7 @@
 
 #include "support/key_storm.h"
 #include "support/poll.h"
+#include "support/temporary_directory.h"
 #include "support/velmora.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ protected:
     }
 
     XServer server;
-    std::string errors = testing::TempDir() + "velmora-closing-errors.txt";
+    TemporaryDirectory temporary;
+    std::string errors = (temporary.Path() / "errors.txt").string();
 };
 
 // The close request arrives among a stream of key presses, half of them

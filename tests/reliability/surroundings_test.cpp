@@ -1,5 +1,6 @@
 #include "animation.h"
 
+#include "support/temporary_directory.h"
 #include "support/velmora.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ struct Surroundings
     std::string name;
     ChildProcess::Options options;
     std::vector<std::string> arguments;
-    std::string errorFile; // where standard error goes, when the case leaves it alone
+    bool errorsToAFile = false; // standard error goes to a file, which must stay empty
 };
 
 void PrintTo(const Surroundings& surroundings, std::ostream* out)
@@ -29,9 +30,7 @@ void PrintTo(const Surroundings& surroundings, std::ostream* out)
 // Errors go to a file wherever the case leaves standard error alone.
 Surroundings WithErrorsToAFile(std::string name)
 {
-    Surroundings surroundings{std::move(name), {}, {}, {}};
-    surroundings.errorFile = testing::TempDir() + "velmora-" + surroundings.name + "-errors.txt";
-    surroundings.options.standardError = surroundings.errorFile;
+    Surroundings surroundings{std::move(name), {}, {}, true};
     return surroundings;
 }
 
@@ -45,14 +44,14 @@ Surroundings Locale(const std::string& name, const std::string& locale)
 
 Surroundings StandardStreamsClosed()
 {
-    Surroundings surroundings{"StandardStreamsClosed", {}, {}, {}};
+    Surroundings surroundings{"StandardStreamsClosed", {}, {}, false};
     surroundings.options.closeStandardStreams = true;
     return surroundings;
 }
 
 Surroundings StandardStreamsOnAFullDevice()
 {
-    Surroundings surroundings{"StandardStreamsOnAFullDevice", {}, {}, {}};
+    Surroundings surroundings{"StandardStreamsOnAFullDevice", {}, {}, false};
     surroundings.options.standardInput = "/dev/full";
     surroundings.options.standardOutput = "/dev/full";
     surroundings.options.standardError = "/dev/full";
@@ -120,7 +119,12 @@ TEST_P(SurroundingsTest, LeaveTheProgramShowingAndTurningTheBallUntilItIsClosed)
     XServer server;
     WindowManager windowManager(server);
     XClient client(server.Display());
-    std::unique_ptr<ChildProcess> program = StartVelmora(server, GetParam().arguments, GetParam().options);
+    TemporaryDirectory temporary;
+    const std::string errorFile = (temporary.Path() / "errors.txt").string();
+    ChildProcess::Options options = GetParam().options;
+    if (GetParam().errorsToAFile)
+        options.standardError = errorFile;
+    std::unique_ptr<ChildProcess> program = StartVelmora(server, GetParam().arguments, options);
     const std::optional<Window> window = WaitForMainWindow(client);
     ASSERT_TRUE(window) << "the main window did not appear";
     EXPECT_EQ(client.Title(*window), "Velmora");
@@ -129,9 +133,9 @@ TEST_P(SurroundingsTest, LeaveTheProgramShowingAndTurningTheBallUntilItIsClosed)
 
     client.Close(*window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
-    if (!GetParam().errorFile.empty())
+    if (GetParam().errorsToAFile)
     {
-        EXPECT_EQ(Contents(GetParam().errorFile), "");
+        EXPECT_EQ(Contents(errorFile), "");
     }
 }
 

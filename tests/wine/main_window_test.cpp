@@ -2,6 +2,7 @@
 
 #include "support/fixed_size_check.h"
 #include "support/poll.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ protected:
     WindowManager windowManager{server};
     XClient client{server.Display()};
     WineServer wine;
-    std::string errors = testing::TempDir() + "velmora-wine-errors.txt";
+    TemporaryDirectory temporary;
+    std::string errors = (temporary.Path() / "errors.txt").string();
     std::unique_ptr<ChildProcess> program;
     Window window = 0;
 };

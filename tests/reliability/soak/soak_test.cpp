@@ -3,6 +3,7 @@
 #include "x_resources.h"
 
 #include "support/poll.h"
+#include "support/temporary_directory.h"
 #include "support/velmora.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,8 @@ protected:
     XServer server;
     WindowManager windowManager{server};
     XClient client{server.Display()};
-    std::string errors = testing::TempDir() + "velmora-soak-errors.txt";
+    TemporaryDirectory temporary;
+    std::string errors = (temporary.Path() / "errors.txt").string();
     std::unique_ptr<ChildProcess> program;
     Window window = 0;
 };
