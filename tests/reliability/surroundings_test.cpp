@@ -30,8 +30,7 @@ void PrintTo(const Surroundings& surroundings, std::ostream* out)
 // Errors go to a file wherever the case leaves standard error alone.
 Surroundings WithErrorsToAFile(std::string name)
 {
-    Surroundings surroundings{std::move(name), {}, {}, true};
-    return surroundings;
+    return {std::move(name), {}, {}, true};
 }
 
 Surroundings Locale(const std::string& name, const std::string& locale)
