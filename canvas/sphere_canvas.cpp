@@ -17,11 +17,6 @@ wxGLAttributes DisplayAttributes()
     return attributes;
 }
 
-void LoadFrustum()
-{
-    glFrustum(-0.5, 0.5, -0.5, 0.5, 1.0, 3.0);
-}
-
 } // namespace
 
 SphereCanvas::SphereCanvas(wxWindow* parent, const wxSize& size)
@@ -58,32 +53,14 @@ void SphereCanvas::Render()
     const wxSize drawable = ToPhys(GetClientSize());
     glViewport(0, 0, drawable.x, drawable.y);
 
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    LoadFrustum();
-    glMatrixMode(GL_MODELVIEW);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     m_turnDegrees = NextTurnDegrees(m_turnDegrees);
-    glLoadIdentity();
-    glTranslatef(0.0f, 0.0f, -2.5f);
-    glRotatef(static_cast<float>(m_turnDegrees), 1.0f, 0.0f, 0.0f);
-
-    DrawVertices(m_vertices, m_drawMode);
-    glFlush();
+    DrawBall(m_vertices, m_drawMode, m_turnDegrees);
     SwapBuffers();
 }
 
 void SphereCanvas::InitGL()
 {
     SetCurrent(*m_context);
-
-    glMatrixMode(GL_PROJECTION);
-    LoadFrustum();
-    glMatrixMode(GL_MODELVIEW);
-    glTranslatef(0.0f, 0.0f, -2.5f);
-    glRotatef(static_cast<float>(INITIAL_TURN_DEGREES), 1.0f, 0.0f, 0.0f);
-    glEnable(GL_DEPTH_TEST);
-
+    SetUpBallView();
     FillVertexTable(m_vertices);
 }

@@ -1,6 +1,5 @@
-// The cost floor of the program's picture: the same scene as the sphere
-// canvas draws it (vertex table, projection, turn, colours, draw call) on a
-// bare GLX window, redrawn by a 10 ms timer that, like a GLib timeout, is
+// The cost floor of the program's picture: the ball drawn by the canvas's own
+// drawing code, frame for frame as the canvas draws it, on a bare GLX window, redrawn by a 10 ms timer that, like a GLib timeout, is
 // re-armed from the moment it fires. Nothing else runs, so what this costs
 // is what the picture itself costs on this machine.
 #include "glx_window.h"
@@ -27,21 +26,6 @@ constexpr std::chrono::milliseconds REDRAW_INTERVAL(10);
 constexpr int WIDTH = 300;
 constexpr int HEIGHT = 300;
 
-void RenderFrame(const VertexTable& vertices, int turnDegrees)
-{
-    glViewport(0, 0, WIDTH, HEIGHT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum(-0.5, 0.5, -0.5, 0.5, 1.0, 3.0);
-    glMatrixMode(GL_MODELVIEW);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    glTranslatef(0.0f, 0.0f, -2.5f);
-    glRotatef(static_cast<float>(turnDegrees), 1.0f, 0.0f, 0.0f);
-    DrawVertices(vertices, DRAW_LINE_STRIP);
-    glFlush();
-}
-
 // Rounded up to whole milliseconds, as GLib's main loop rounds its poll.
 int MillisecondsUntil(Clock::time_point deadline)
 {
@@ -59,9 +43,9 @@ int main()
     if (!window.IsOK())
         return 1;
 
+    SetUpBallView();
     VertexTable vertices;
     FillVertexTable(vertices);
-    glEnable(GL_DEPTH_TEST);
 
     int turnDegrees = INITIAL_TURN_DEGREES;
     bool shown = false;
@@ -81,8 +65,10 @@ int main()
         shown = shown || events.exposed;
         if ((ticked && shown) || events.exposed)
         {
+            // As the canvas does each frame, viewport included.
+            glViewport(0, 0, WIDTH, HEIGHT);
             turnDegrees = NextTurnDegrees(turnDegrees);
-            RenderFrame(vertices, turnDegrees);
+            DrawBall(vertices, DRAW_LINE_STRIP, turnDegrees);
             window.SwapBuffers();
         }
         poll(&connection, 1, MillisecondsUntil(nextTick));

@@ -11,10 +11,6 @@
 namespace
 {
 
-// The window's camera, a little narrower so that the ball fills the square.
-constexpr double FRUSTUM_HALF_WIDTH = 0.45;
-constexpr float CAMERA_DISTANCE = 2.5f;
-
 std::vector<std::uint8_t> RenderGrid(int gridSize)
 {
     const std::unique_ptr<osmesa_context, decltype(&OSMesaDestroyContext)> context(
@@ -25,20 +21,13 @@ std::vector<std::uint8_t> RenderGrid(int gridSize)
     OSMesaPixelStore(OSMESA_Y_UP, 0);
 
     glViewport(0, 0, gridSize, gridSize);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum(-FRUSTUM_HALF_WIDTH, FRUSTUM_HALF_WIDTH, -FRUSTUM_HALF_WIDTH, FRUSTUM_HALF_WIDTH, 1.0, 3.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(0.0f, 0.0f, -CAMERA_DISTANCE);
-    glRotatef(static_cast<float>(ICON_TURN_DEGREES), 1.0f, 0.0f, 0.0f);
-    glEnable(GL_DEPTH_TEST);
+    SetUpBallView();
+    // The window's black clears to no alpha at all; the icon's square is opaque.
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     VertexTable vertices;
     FillVertexTable(vertices);
-    DrawVertices(vertices, ICON_DRAW_MODE);
+    DrawBall(vertices, ICON_DRAW_MODE, ICON_TURN_DEGREES);
     glFinish();
     return pixels;
 }
