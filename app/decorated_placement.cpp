@@ -9,6 +9,7 @@ DecoratedPlacement::DecoratedPlacement(wxTopLevelWindow& window, const wxSize& o
     m_window.Bind(wxEVT_SHOW, &DecoratedPlacement::OnShow, this);
     m_window.Bind(wxEVT_SIZE, &DecoratedPlacement::OnSize, this);
     WatchFrameBorders(m_window, [this] { OnFrameBordersPublished(); });
+    m_placedOnceMapped = WatchMappingWithoutFrames(m_window, [this] { OnMapped(); });
 }
 
 void DecoratedPlacement::OnShow(wxShowEvent& event)
@@ -21,7 +22,7 @@ void DecoratedPlacement::OnSize(wxSizeEvent& event)
 {
     // The window's own layout still has to fit its child to the new size.
     event.Skip();
-    if (!m_shown || m_placed)
+    if (!m_shown || m_placed || m_placedOnceMapped)
         return;
 
     m_placed = true;
@@ -33,6 +34,16 @@ void DecoratedPlacement::OnFrameBordersPublished()
     // Before the first placement the borders are read then anyway.
     if (m_placed)
         Place();
+}
+
+void DecoratedPlacement::OnMapped()
+{
+    // Mapped again, after being minimised, the window stays where the user
+    // may have moved it.
+    if (m_placed)
+        return;
+    m_placed = true;
+    Place();
 }
 
 void DecoratedPlacement::Place()

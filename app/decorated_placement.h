@@ -11,7 +11,9 @@
 // gives a top-level window its outer size again, centred on the screen's
 // work area, once the real decorations are known: at its first size change
 // after showing, and again whenever the window manager publishes a frame of
-// another size.
+// another size. Under a window manager that publishes no frames, whose
+// mapping most often brings no size change, it does so once the window is
+// first mapped.
 class DecoratedPlacement
 {
 public:
@@ -22,11 +24,13 @@ private:
     void OnShow(wxShowEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnFrameBordersPublished();
+    void OnMapped();
     void Place();
 
     wxTopLevelWindow& m_window;
     const wxSize m_outerSize;
     bool m_shown = false;
     bool m_placed = false;
+    bool m_placedOnceMapped = false;
     std::optional<FrameBorders> m_placedWithin;
 };

@@ -31,10 +31,18 @@ struct FrameBorders
 // for a frame of nothing at all.
 std::optional<FrameBorders> PublishedFrameBorders(wxTopLevelWindow& window);
 
-// Has `published` called, from the window's event loop, each time the window
+// Calls `published`, from the window's event loop, each time the window
 // manager publishes the window's frame from now on, for as long as the
 // window lives.
 void WatchFrameBorders(wxTopLevelWindow& window, std::function<void()> published);
+
+// Where the window manager publishes no frames at all (twm, ctwm, kiosk
+// set-ups), calls `mapped`, from the window's event loop, each time it has
+// put the window on the screen, and returns true. Such a window manager most
+// often sends a window that has the size it asked for no size change when it
+// maps it, and leaves the window where it put it unless the program moves it
+// once it is mapped.
+bool WatchMappingWithoutFrames(wxTopLevelWindow& window, std::function<void()> mapped);
 
 #else
 
@@ -45,6 +53,10 @@ inline std::optional<FrameBorders> PublishedFrameBorders(wxTopLevelWindow&)
 }
 inline void WatchFrameBorders(wxTopLevelWindow&, std::function<void()>)
 {
+}
+inline bool WatchMappingWithoutFrames(wxTopLevelWindow&, std::function<void()>)
+{
+    return false;
 }
 
 #endif

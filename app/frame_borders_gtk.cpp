@@ -1,5 +1,6 @@
 #include "frame_borders.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 namespace
@@ -10,27 +11,41 @@ GdkAtom FrameExtentsAtom()
     return gdk_atom_intern_static_string("_NET_FRAME_EXTENTS");
 }
 
+// A watcher is called later, from the window's event loop: it is spared
+// running inside the toolkit's own handling of the event, and a call still
+// queued when the window goes is dropped with it.
 struct Watch
 {
     wxTopLevelWindow& window;
-    std::function<void()> published;
+    std::function<void()> watcher;
 };
 
 gboolean OnPropertyNotify(GtkWidget*, GdkEventProperty* event, gpointer data)
 {
-    // Called later, the watcher is spared running inside the toolkit's own
-    // handling of the notification; and a call still queued when the window
-    // goes is dropped with it.
     const Watch& watch = *static_cast<const Watch*>(data);
     if (event->atom == FrameExtentsAtom() && event->state == GDK_PROPERTY_NEW_VALUE)
-        watch.window.CallAfter(watch.published);
+        watch.window.CallAfter(watch.watcher);
     // The toolkit has its own use for the same notification.
+    return FALSE;
+}
+
+gboolean OnMapEvent(GtkWidget*, GdkEvent*, gpointer data)
+{
+    const Watch& watch = *static_cast<const Watch*>(data);
+    watch.window.CallAfter(watch.watcher);
     return FALSE;
 }
 
 void DeleteWatch(gpointer data, GClosure*)
 {
     delete static_cast<Watch*>(data);
+}
+
+// The watch goes with the window's widget.
+void Connect(wxTopLevelWindow& window, const char* signal, GCallback handler, std::function<void()> watcher)
+{
+    g_signal_connect_data(window.GetHandle(), signal, handler, new Watch{window, std::move(watcher)}, DeleteWatch,
+                          GConnectFlags(0));
 }
 
 } // namespace
@@ -67,7 +82,15 @@ std::optional<FrameBorders> PublishedFrameBorders(wxTopLevelWindow& window)
 void WatchFrameBorders(wxTopLevelWindow& window, std::function<void()> published)
 {
     // wxGTK already has the X server report property changes on its
-    // top-level windows. The handler goes with the window's widget.
-    g_signal_connect_data(window.GetHandle(), "property-notify-event", G_CALLBACK(OnPropertyNotify),
-                          new Watch{window, std::move(published)}, DeleteWatch, GConnectFlags(0));
+    // top-level windows.
+    Connect(window, "property-notify-event", G_CALLBACK(OnPropertyNotify), std::move(published));
+}
+
+bool WatchMappingWithoutFrames(wxTopLevelWindow& window, std::function<void()> mapped)
+{
+    GdkScreen* screen = gtk_widget_get_screen(window.GetHandle());
+    if (!GDK_IS_X11_SCREEN(screen) || gdk_x11_screen_supports_net_wm_hint(screen, FrameExtentsAtom()))
+        return false;
+    Connect(window, "map-event", G_CALLBACK(OnMapEvent), std::move(mapped));
+    return true;
 }

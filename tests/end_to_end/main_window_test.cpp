@@ -14,6 +14,8 @@
 namespace
 {
 
+constexpr int PANEL_THICKNESS = 60;
+
 // The program under a window manager, as a user on a desktop starts it.
 class MainWindowTest : public testing::Test
 {
@@ -21,6 +23,11 @@ protected:
     void Start(WindowManagerKind kind = WindowManagerKind::Openbox, const ChildProcess::Options& options = {})
     {
         windowManager = std::make_unique<WindowManager>(server, kind);
+        ASSERT_NO_FATAL_FAILURE(StartProgram(options));
+    }
+
+    void StartProgram(const ChildProcess::Options& options = {})
+    {
         program = StartVelmora(server, {}, options);
         const std::optional<Window> found = WaitForMainWindow(client);
         ASSERT_TRUE(found) << "the main window did not appear";
@@ -135,6 +142,75 @@ TEST_P(MainWindowGeometryTest, CannotBeResizedOrMaximised)
     ASSERT_TRUE(IsCentredAt300x300());
     ExpectFixedSizeWithoutResizeOrMaximise(client, window);
 }
+
+// Desktops with a panel, which keeps a strip of the screen from the work
+// area, and a window manager that publishes no frames.
+struct Desktop
+{
+    std::string name;
+    WindowManagerKind windowManager;
+    std::optional<ScreenEdge> panelEdge;
+    Rectangle workArea;
+};
+
+void PrintTo(const Desktop& desktop, std::ostream* out)
+{
+    *out << desktop.name;
+}
+
+class PlacementTest : public MainWindowTest, public testing::WithParamInterface<Desktop>
+{
+};
+
+// Centred means centred in the work area. Where the window manager publishes
+// the frame, the outer frame is 300 x 300 there. Where it publishes none, as
+// ctwm, neither the program nor the test can know the frame's size: the
+// program asks for the place of a 300 x 300 window centred there, and the
+// window manager puts its frame's top-left corner at that place, the client
+// area 300 x 300 inside it.
+TEST_P(PlacementTest, CentresTheWindowInTheWorkArea)
+{
+    const Desktop& desktop = GetParam();
+    // Shown before the window manager starts, the panel is among the windows
+    // it takes over as it starts; one shown while it starts may slip by it.
+    if (desktop.panelEdge)
+        client.CreatePanel(*desktop.panelEdge, PANEL_THICKNESS);
+    windowManager = std::make_unique<WindowManager>(server, desktop.windowManager);
+    if (desktop.panelEdge)
+    {
+        ASSERT_TRUE(PollUntil([&] {
+            const std::optional<Rectangle> area = client.WorkArea();
+            return area && area->x == desktop.workArea.x && area->y == desktop.workArea.y
+                   && area->width == desktop.workArea.width && area->height == desktop.workArea.height;
+        })) << "the window manager did not take the panel's strip from the work area";
+    }
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+
+    const int x = desktop.workArea.x + (desktop.workArea.width - 300) / 2;
+    const int y = desktop.workArea.y + (desktop.workArea.height - 300) / 2;
+    if (desktop.windowManager != WindowManagerKind::Ctwm)
+    {
+        EXPECT_TRUE(OuterFrameComesTo([&](const Outer& outer) { return outer == Outer{x, y, 300, 300}; }));
+        return;
+    }
+    Rectangle frame{};
+    Rectangle clientArea{};
+    EXPECT_TRUE(PollUntil([&] {
+        frame = client.FrameGeometry(window);
+        clientArea = client.Geometry(window);
+        return frame.x == x && frame.y == y && clientArea.width == 300 && clientArea.height == 300;
+    })) << "frame at " << frame.x << "," << frame.y << ", client area " << clientArea.width << "x"
+        << clientArea.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, PlacementTest,
+    testing::Values(Desktop{"OpenboxWithAPanelAtTheBottom", WindowManagerKind::Openbox, ScreenEdge::Bottom,
+                            {0, 0, XServer::WIDTH, XServer::HEIGHT - PANEL_THICKNESS}},
+                    Desktop{"KWinWithAPanelOnTheLeft", WindowManagerKind::KWin, ScreenEdge::Left,
+                            {PANEL_THICKNESS, 0, XServer::WIDTH - PANEL_THICKNESS, XServer::HEIGHT}},
+                    Desktop{"Ctwm", WindowManagerKind::Ctwm, std::nullopt, {0, 0, XServer::WIDTH, XServer::HEIGHT}}),
+    [](const testing::TestParamInfo<Desktop>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(WindowManagerAndPace, MainWindowGeometryTest,
                          testing::Combine(testing::Values(WindowManagerKind::Openbox, WindowManagerKind::KWin),

@@ -216,6 +216,38 @@ Rectangle XClient::Geometry(Window window)
     return {x, y, attributes.width, attributes.height};
 }
 
+Rectangle XClient::FrameGeometry(Window window)
+{
+    Window outer = window;
+    for (;;)
+    {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, outer, &root, &parent, &children, &count))
+            break;
+        XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        outer = parent;
+    }
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_display, outer, &attributes);
+    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+            attributes.height + 2 * attributes.border_width};
+}
+
+std::optional<Rectangle> XClient::WorkArea()
+{
+    // One rectangle a desktop; the first desktop's is the one shown.
+    const std::vector<long> values = Cardinals(DefaultRootWindow(m_display), "_NET_WORKAREA");
+    if (values.size() < 4)
+        return std::nullopt;
+    return Rectangle{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                     static_cast<int>(values[3])};
+}
+
 Image XClient::Capture(const Rectangle& area)
 {
     std::optional<Image> image =
@@ -366,6 +398,53 @@ Window XClient::CreateWindow(const std::string& title, const Rectangle& area)
                                               static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
                                               0, 0, 0);
     XStoreName(m_display, window, title.c_str());
+    XMapWindow(m_display, window);
+    XSync(m_display, False);
+    return window;
+}
+
+Window XClient::CreatePanel(ScreenEdge edge, int thickness)
+{
+    const int width = DisplayWidth(m_display, DefaultScreen(m_display));
+    const int height = DisplayHeight(m_display, DefaultScreen(m_display));
+    Rectangle area{0, 0, width, height};
+    // _NET_WM_STRUT_PARTIAL: the thickness kept on the left, right, top and
+    // bottom edges, then where along each edge the panel runs.
+    long strut[12] = {0, 0, 0, 0, 0, height - 1, 0, height - 1, 0, width - 1, 0, width - 1};
+    switch (edge)
+    {
+    case ScreenEdge::Left:
+        area.width = thickness;
+        strut[0] = thickness;
+        break;
+    case ScreenEdge::Right:
+        area.x = width - thickness;
+        area.width = thickness;
+        strut[1] = thickness;
+        break;
+    case ScreenEdge::Top:
+        area.height = thickness;
+        strut[2] = thickness;
+        break;
+    case ScreenEdge::Bottom:
+        area.y = height - thickness;
+        area.height = thickness;
+        strut[3] = thickness;
+        break;
+    }
+
+    const Window window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), area.x, area.y,
+                                              static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
+                                              0, 0, 0);
+    XStoreName(m_display, window, "Panel");
+    const Atom dock = Intern("_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(m_display, window, Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    XChangeProperty(m_display, window, Intern("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 12);
+    // The older form, for window managers that know only that.
+    XChangeProperty(m_display, window, Intern("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 4);
     XMapWindow(m_display, window);
     XSync(m_display, False);
     return window;

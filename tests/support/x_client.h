@@ -23,6 +23,14 @@ struct Rectangle
     int height;
 };
 
+enum class ScreenEdge
+{
+    Left,
+    Right,
+    Top,
+    Bottom,
+};
+
 struct SizeLimits
 {
     bool hasMinimum;
@@ -73,6 +81,13 @@ public:
 
     // The window's client area in root coordinates.
     Rectangle Geometry(Window window);
+    // The outer edge of the window manager's frame around the window, in
+    // root coordinates: the window's ancestor just below the root window, or
+    // the window itself where it has no frame.
+    Rectangle FrameGeometry(Window window);
+    // The part of the screen the window manager leaves to windows, without
+    // the strips that panels keep for themselves; nothing until it says.
+    std::optional<Rectangle> WorkArea();
 
     Image Capture(const Rectangle& area);
 
@@ -100,6 +115,9 @@ public:
     void Move(Window window, int x, int y);
     // A plain window of our own, mapped at the given place.
     Window CreateWindow(const std::string& title, const Rectangle& area);
+    // A panel of our own along an edge of the screen, as a desktop's task bar
+    // is: a dock window that keeps a strip of the given thickness for itself.
+    Window CreatePanel(ScreenEdge edge, int thickness);
 
 private:
     unsigned long Intern(const std::string& name);

@@ -73,7 +73,16 @@ XServer::XServer(const std::vector<std::string>& extraArguments)
 
 std::string Name(WindowManagerKind kind)
 {
-    return kind == WindowManagerKind::KWin ? "KWin" : "Openbox";
+    switch (kind)
+    {
+    case WindowManagerKind::KWin:
+        return "KWin";
+    case WindowManagerKind::Ctwm:
+        return "Ctwm";
+    case WindowManagerKind::Openbox:
+        break;
+    }
+    return "Openbox";
 }
 
 void PrintTo(WindowManagerKind kind, std::ostream* stream)
@@ -89,7 +98,10 @@ WindowManager::WindowManager(const XServer& server, WindowManagerKind kind)
     {
         ChildProcess::Options options;
         options.environment["DISPLAY"] = server.Display();
-        m_process = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, options);
+        // ctwm without the workspace manager window it shows by default.
+        const std::vector<std::string> command =
+            kind == WindowManagerKind::Ctwm ? std::vector<std::string>{"ctwm", "-W"} : std::vector<std::string>{"openbox"};
+        m_process = std::make_unique<ChildProcess>(command, options);
     }
 
     // KWin takes two seconds to announce itself on an idle machine, and

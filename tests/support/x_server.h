@@ -26,13 +26,15 @@ private:
     std::string m_display;
 };
 
-// The window managers the program is tested under: openbox, and Plasma's
-// KWin with its Breeze decorations, which publishes a window's frame only
-// once the window is mapped.
+// The window managers the program is tested under: openbox; Plasma's KWin
+// with its Breeze decorations, which publishes a window's frame only once the
+// window is mapped; and ctwm, which publishes no frame at all and places a
+// new window by its own rule.
 enum class WindowManagerKind
 {
     Openbox,
     KWin,
+    Ctwm,
 };
 
 std::string Name(WindowManagerKind kind);
