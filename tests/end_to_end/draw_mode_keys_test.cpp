@@ -27,10 +27,7 @@ protected:
     {
         if (withWindowManager)
             windowManager = std::make_unique<WindowManager>(server);
-        program = StartVelmora(server, {}, options);
-        const std::optional<Window> found = WaitForMainWindow(client);
-        ASSERT_TRUE(found) << "the main window did not appear";
-        window = *found;
+        ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window, {}, options));
     }
 
     std::optional<PictureFit> WaitForMode(int drawMode, Image& picture)
