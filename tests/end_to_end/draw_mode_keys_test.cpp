@@ -252,7 +252,7 @@ TEST_F(DrawModeKeysTest, AfterAStormOfRandomKeysTheModeIsTheNumberOfSpacesModulo
     // that), but the program may still be working through them, passing
     // through every mode on the way. So the mode counts once it holds while
     // the ball turns on by a good stretch.
-    const int expected = spaces % 4;
+    const int expected = spaces % DRAW_MODE_COUNT;
     std::optional<PictureFit> fit;
     int heldSince = -1; // the turn at which the expected mode last appeared
     const bool held = PollUntil(
