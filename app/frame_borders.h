@@ -31,7 +31,7 @@ struct FrameBorders
 // for a frame of nothing at all.
 std::optional<FrameBorders> PublishedFrameBorders(wxTopLevelWindow& window);
 
-// Has `published` called, from the window's event loop, each time the window
+// Calls `published`, from the window's event loop, each time the window
 // manager publishes the window's frame from now on, for as long as the
 // window lives.
 void WatchFrameBorders(wxTopLevelWindow& window, std::function<void()> published);
