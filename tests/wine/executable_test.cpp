@@ -1,8 +1,7 @@
-#include "support/tool_output.h"
-
 #include "support/file_bytes.h"
 #include "support/ico_directory.h"
 #include "support/temporary_directory.h"
+#include "support/tool_output.h"
 
 #include <gtest/gtest.h>
 

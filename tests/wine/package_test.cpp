@@ -1,7 +1,6 @@
-#include "support/tool_output.h"
-
 #include "support/file_bytes.h"
 #include "support/temporary_directory.h"
+#include "support/tool_output.h"
 
 #include <gtest/gtest.h>
 

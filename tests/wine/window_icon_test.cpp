@@ -1,12 +1,12 @@
 #include "velmora_under_wine.h"
 #include "wine_gl_window.h"
 
-#include "support/file_bytes.h"
-#include "support/window_icons.h"
 #include "support/draw_mode_picture.h"
+#include "support/file_bytes.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
 #include "support/vertex_fit.h"
+#include "support/window_icons.h"
 
 #include <gtest/gtest.h>
 
