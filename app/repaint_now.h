@@ -2,7 +2,7 @@
 
 #include <wx/window.h>
 
-// Has the window's pending repaint served now, inside this call, rather than
+// Serves the window's pending repaint now, inside this call, rather than
 // when the toolkit gets round to it.
 #ifdef __WXGTK__
 void RepaintNow(wxWindow& window);

@@ -104,11 +104,11 @@ void SphereFrame::DrawFrame()
 
     // GLib arms the next tick from the time this one began, so after a frame
     // that took the whole interval the next tick is due at once, and a timer
-    // that is always due keeps the main loop from its less urgent work: GTK's
-    // layout, which carries out a new window size, and wxWidgets' idle time,
-    // which runs CallAfter and destroys a closed window. That tick hands its
-    // frame to the idle time that follows it, after all of that work, rather
-    // than skip it: frames come as fast as the display allows.
+    // that is always due keeps the main loop from GTK's layout (a new window
+    // size) and wxWidgets' idle time (CallAfter, a closed window's
+    // destruction). So that tick draws its frame in the idle time after that
+    // work rather than skip it, and the frames still come as fast as the
+    // display allows.
     const bool overran = std::chrono::steady_clock::now() - start >= REDRAW_INTERVAL;
     m_nextFrame = overran ? NextFrame::InIdleAfterTick : NextFrame::AtTick;
 }

@@ -22,22 +22,20 @@ public:
     ~SphereFrame() override;
 
     SphereCanvas* GetCanvas() const { return m_canvas; }
-    const wxTimer& GetRedrawTimer() const { return *m_timer; }
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnIdle(wxIdleEvent& event);
-    // Has the window repainted now: one paint, one render.
+    // Repaints the window now: one paint, one render.
     void DrawFrame();
 
     wxTimer* m_timer;
     SphereCanvas* m_canvas;
     DecoratedPlacement m_placement;
-    // Where the next frame is drawn: at the next tick; after a frame that
-    // outlasted the redraw interval, in the idle time after the next tick;
-    // or, that tick come, in the idle time now.
+    // Where the next frame is drawn (DrawFrame says why): at the next tick,
+    // in the idle time after the next tick, or in the idle time now.
     enum class NextFrame
     {
         AtTick,

@@ -10,6 +10,9 @@ enum DrawMode
     DRAW_QUADS = 3
 };
 
+// How many modes the space bar cycles through.
+constexpr int DRAW_MODE_COUNT = 4;
+
 constexpr int NextDrawMode(int mode)
 {
     return mode + 1 > DRAW_QUADS ? DRAW_LINE_STRIP : mode + 1;

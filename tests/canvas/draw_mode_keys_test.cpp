@@ -49,7 +49,7 @@ TEST(DrawModeKeys, OnlyTheSpaceBarAdvancesTheModeOneStepAndCountsAsHandled)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(host.SendChar(c.keyCode, c.modifiers), c.handled);
         spaces += c.handled;
-        EXPECT_EQ(host.Canvas().GetDrawMode(), spaces % 4);
+        EXPECT_EQ(host.Canvas().GetDrawMode(), spaces % DRAW_MODE_COUNT);
     }
 }
 

@@ -9,7 +9,7 @@ namespace
 using SlowDisplay = ShownSphereFrame;
 
 // Every tick gets its frame, drawn in the idle time right after the tick,
-// not one frame every other tick: frames come as fast as the display allows.
+// not one frame every other tick.
 TEST_F(SlowDisplay, EveryTickGetsItsFrameThoughEveryFrameOutlastsTheRedrawInterval)
 {
     for (int n = 0; n < 12; ++n)
@@ -25,9 +25,8 @@ TEST_F(SlowDisplay, EveryTickGetsItsFrameThoughEveryFrameOutlastsTheRedrawInterv
     EXPECT_EQ(counter.erases, 0);
 }
 
-// After a frame that outlasted the interval, the next tick is due at once,
-// and it draws nothing itself: its frame waits for the idle time, after the
-// toolkit's more urgent work. Ticks that come meanwhile merge into it, and
+// A tick draws nothing itself while frames outlast the interval: its frame
+// waits for the idle time. Ticks that come meanwhile merge into it, and
 // without a tick there is no frame.
 TEST_F(SlowDisplay, TicksThatComeWhileAFrameWaitsForIdleTimeMergeIntoIt)
 {

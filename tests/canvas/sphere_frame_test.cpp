@@ -1,37 +1,73 @@
 #include "shown_sphere_frame.h"
 
+#include <chrono>
+#include <memory>
+
 namespace
 {
 
 using SphereFrameTest = ShownSphereFrame;
 
+// The redraw timer as its own ticks show it, delivered by the main loop.
 TEST_F(SphereFrameTest, TheRedrawTimerRunsContinuouslyEveryTenMilliseconds)
 {
-    const wxTimer& timer = frame->GetRedrawTimer();
-    EXPECT_TRUE(timer.IsRunning());
-    EXPECT_EQ(timer.GetInterval(), 10);
-    EXPECT_FALSE(timer.IsOneShot());
-    EXPECT_EQ(timer.GetId(), ID_REDRAW_TIMER);
-    EXPECT_EQ(timer.GetOwner(), frame);
+    struct Timer
+    {
+        bool ticked = false;
+        int interval = 0;
+        bool oneShot = true;
+        bool running = false;
+    };
+    // Shared with the handler, which lives as long as the frame.
+    const auto seen = std::make_shared<Timer>();
+    frame->Bind(wxEVT_TIMER, [seen](wxTimerEvent& event) {
+        const wxTimer& timer = event.GetTimer();
+        *seen = {true, timer.GetInterval(), timer.IsOneShot(), timer.IsRunning()};
+        event.Skip();
+    });
+    ASSERT_TRUE(ProcessEventsUntil([&] { return seen->ticked; })) << "the redraw timer never ticked";
+    EXPECT_TRUE(seen->running);
+    EXPECT_EQ(seen->interval, 10);
+    EXPECT_FALSE(seen->oneShot);
 }
 
 // A tick has its repaint served at once, rather than left to the toolkit's
 // frame clock, and that repaint renders exactly one frame without any erase
-// request. The tick serves it itself; only after a frame that outlasted the
-// redraw interval does it leave it to the idle time that follows it.
+// request. Only a frame that outlasted the redraw interval may send the next
+// tick's frame to the idle time; so each tick that follows a frame drawn
+// well within it must paint before it returns. The frames here are small
+// enough for that nearly every time.
 TEST_F(SphereFrameTest, EveryTickPaintsAndRendersOneFrameAtOnceWithoutErasing)
 {
-    for (int n = 0; n < 20; ++n)
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds REDRAW_INTERVAL(10);
+    // Everything from the frame's paint to its return, which the frame's own
+    // measurement lies within.
+    Clock::duration lastFrame = Clock::duration::max();
+    int checked = 0;
+    for (int n = 0; n < 200 && checked < 20; ++n)
     {
         SCOPED_TRACE(testing::Message() << "tick " << n);
         const int paints = counter.paints;
         const int turn = TurnOfLastFrame();
+        const bool afterAQuickFrame = lastFrame < REDRAW_INTERVAL;
+        Clock::time_point start = Clock::now();
         Tick();
-        if (counter.paints == paints)
+        if (afterAQuickFrame)
+        {
+            ++checked;
+            ASSERT_EQ(counter.paints, paints + 1) << "the tick's repaint waits for the toolkit";
+        }
+        else if (counter.paints == paints)
+        {
+            start = Clock::now();
             Idle();
-        ASSERT_EQ(counter.paints, paints + 1) << "the tick's repaint waits for the toolkit";
+        }
+        lastFrame = Clock::now() - start;
+        ASSERT_EQ(counter.paints, paints + 1) << "the tick got no frame";
         ASSERT_EQ(TurnOfLastFrame(), (turn + 1) % 360) << "the paint did not render exactly one frame";
     }
+    EXPECT_EQ(checked, 20) << "too few frames were drawn within the redraw interval to tell";
     EXPECT_EQ(counter.erases, 0);
 }
 
@@ -55,9 +91,10 @@ public:
 };
 
 // Once the frame is gone, its redraw timer must not tick into the freed
-// window: the sanitizer build reports any such tick, and without it the
-// tick calls into freed memory.
-TEST(SphereFrameLifetime, NoTickReachesTheFrameAfterItIsDestroyed)
+// window. Only a crash, or the sanitizer build's report of a use after free,
+// can fail this test: the main loop runs on for several ticks' time after
+// the frame is destroyed, to give such a tick its chance.
+TEST(SphereFrameLifetime, DestroyingTheAnimatingFrameNeitherCrashesNorTripsTheSanitizer)
 {
     SphereFrame* frame = new SphereFrame();
     frame->Show();
@@ -70,7 +107,8 @@ TEST(SphereFrameLifetime, NoTickReachesTheFrameAfterItIsDestroyed)
     frame->Destroy();
     ASSERT_TRUE(ProcessEventsUntil([&] { return destroyed; }));
 
-    // A timer of the same interval, started later, ticks no earlier.
+    // A timer of the redraw interval, started after the frame's, ticks no
+    // earlier than it.
     TickCounter counter;
     wxTimer timer(&counter);
     timer.Start(10);

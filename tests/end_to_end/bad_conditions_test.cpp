@@ -1,3 +1,4 @@
+#include "support/file_bytes.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
 #include "support/velmora.h"
@@ -5,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -26,18 +25,15 @@ TEST(BadConditions, DisplayWithoutOpenGLShowsAnEmptyWindowThatCloses)
     ChildProcess::Options options;
     TemporaryDirectory temporary;
     options.standardError = (temporary.Path() / "errors.txt").string();
-    auto program = StartVelmora(server, {}, options);
-    const std::optional<Window> window = WaitForMainWindow(client);
-    ASSERT_TRUE(window) << "the main window did not appear";
-    EXPECT_TRUE(PollUntil([&] { return IsOneColour(CaptureCanvas(client, *window)); })) << "the window is not empty";
+    std::unique_ptr<ChildProcess> program;
+    Window window = 0;
+    ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window, {}, options));
+    EXPECT_TRUE(PollUntil([&] { return IsOneColour(CaptureCanvas(client, window)); })) << "the window is not empty";
     EXPECT_TRUE(program->IsRunning());
 
-    client.Close(*window);
+    client.Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
-    std::ifstream errors(options.standardError);
-    std::stringstream text;
-    text << errors.rdbuf();
-    EXPECT_EQ(text.str(), "");
+    EXPECT_EQ(FileBytes(options.standardError), "");
 }
 
 } // namespace

@@ -27,10 +27,7 @@ protected:
     {
         if (withWindowManager)
             windowManager = std::make_unique<WindowManager>(server);
-        program = StartVelmora(server, {}, options);
-        const std::optional<Window> found = WaitForMainWindow(client);
-        ASSERT_TRUE(found) << "the main window did not appear";
-        window = *found;
+        ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window, {}, options));
     }
 
     std::optional<PictureFit> WaitForMode(int drawMode, Image& picture)
@@ -255,7 +252,7 @@ TEST_F(DrawModeKeysTest, AfterAStormOfRandomKeysTheModeIsTheNumberOfSpacesModulo
     // that), but the program may still be working through them, passing
     // through every mode on the way. So the mode counts once it holds while
     // the ball turns on by a good stretch.
-    const int expected = spaces % 4;
+    const int expected = spaces % DRAW_MODE_COUNT;
     std::optional<PictureFit> fit;
     int heldSince = -1; // the turn at which the expected mode last appeared
     const bool held = PollUntil(

@@ -28,10 +28,7 @@ protected:
 
     void StartProgram(const ChildProcess::Options& options = {})
     {
-        program = StartVelmora(server, {}, options);
-        const std::optional<Window> found = WaitForMainWindow(client);
-        ASSERT_TRUE(found) << "the main window did not appear";
-        window = *found;
+        ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window, {}, options));
     }
 
     struct Outer
@@ -221,15 +218,9 @@ INSTANTIATE_TEST_SUITE_P(WindowManagerAndPace, MainWindowGeometryTest,
 
 TEST_F(MainWindowTest, AnimatesTheBallAcrossTheWholeCanvas)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(IsCentredAt300x300());
-    Image first;
-    ASSERT_TRUE(PollUntil([&] {
-        first = CaptureCanvas(client, window);
-        return std::any_of(first.pixels.begin(), first.pixels.end(), [](const Rgb& p) { return p.r + p.g + p.b > 0; });
-    }));
-    EXPECT_TRUE(PollUntil([&] { return CaptureCanvas(client, window).pixels != first.pixels; }))
-        << "the picture does not move";
+    EXPECT_TRUE(IsAnimating(client, window)) << "the picture does not move";
     ExpectBallReachesTheCanvasSides();
 }
 

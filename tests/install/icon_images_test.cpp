@@ -1,10 +1,11 @@
-#include "file_bytes.h"
-#include "png_image.h"
+#include "support/child_process.h"
+#include "support/file_bytes.h"
+#include "support/ico_directory.h"
+#include "support/png_image.h"
+#include "support/temporary_directory.h"
 
 #include "resources/icon_registry.h"
 #include "resources/icon_resource.h"
-#include "support/child_process.h"
-#include "support/temporary_directory.h"
 
 #include <wx/image.h>
 #include <wx/imagbmp.h>
@@ -89,14 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, IconImage,
                              return std::to_string(info.param.size) + "px";
                          });
 
-unsigned LittleEndian(const unsigned char* bytes, int count)
-{
-    unsigned value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = value << 8 | bytes[i];
-    return value;
-}
-
 // The group as the program has it built in, read back: its directory says
 // each image's size and depth, and each image decodes to the pixels of the
 // committed PNG file of its size.
@@ -104,9 +97,9 @@ TEST(IconGroup, HoldsThe16PixelImageWithAlphaThe32At24BitsWithAMaskAndThe48WithA
 {
     const IconGroupBytes group = FindIconGroup("VLM");
     ASSERT_NE(group.data, nullptr) << "no icon group VLM is built in";
-    ASSERT_GE(group.size, 6u + 3 * 16);
-    EXPECT_EQ(LittleEndian(group.data + 2, 2), 1u) << "not an icon file";
-    ASSERT_EQ(LittleEndian(group.data + 4, 2), 3u);
+    const IcoDirectory directory = ReadIcoDirectory(std::string(reinterpret_cast<const char*>(group.data), group.size));
+    EXPECT_EQ(directory.type, 1u) << "not an icon file";
+    ASSERT_EQ(directory.entries.size(), 3u);
 
     const struct
     {
@@ -117,10 +110,10 @@ TEST(IconGroup, HoldsThe16PixelImageWithAlphaThe32At24BitsWithAMaskAndThe48WithA
     {
         const int size = expected[index].size;
         SCOPED_TRACE(testing::Message() << size << " px");
-        const unsigned char* entry = group.data + 6 + 16 * index;
-        EXPECT_EQ(LittleEndian(entry, 1), static_cast<unsigned>(size));
-        EXPECT_EQ(LittleEndian(entry + 1, 1), static_cast<unsigned>(size));
-        EXPECT_EQ(LittleEndian(entry + 6, 2), expected[index].bits);
+        const IcoEntry& entry = directory.entries[index];
+        EXPECT_EQ(entry.width, static_cast<unsigned>(size));
+        EXPECT_EQ(entry.height, static_cast<unsigned>(size));
+        EXPECT_EQ(entry.bitsPerPixel, expected[index].bits);
 
         wxMemoryInputStream stream(group.data, group.size);
         wxICOHandler reader;

@@ -1,6 +1,6 @@
-#include "file_bytes.h"
-
+#include "support/file_bytes.h"
 #include "support/temporary_directory.h"
+#include "support/tool_output.h"
 #include "support/velmora.h"
 
 #include <gmock/gmock.h>
@@ -16,18 +16,6 @@ namespace fs = std::filesystem;
 
 const fs::path RESOURCES = VELMORA_RESOURCES_DIR;
 const std::string APP_ID = "org.velmora.velmora";
-
-// Runs a command to its end; its exit status, and its output and errors together.
-std::pair<std::optional<int>, std::string> RunToEnd(const std::vector<std::string>& command)
-{
-    TemporaryDirectory files;
-    ChildProcess::Options options;
-    options.standardOutput = (files.Path() / "output").string();
-    options.standardError = options.standardOutput;
-    ChildProcess process(command, options);
-    const std::optional<int> status = process.WaitForExit(std::chrono::seconds(60));
-    return {status, FileBytes(files.Path() / "output")};
-}
 
 std::map<std::string, std::string> DesktopEntryKeys(const fs::path& path)
 {
@@ -50,8 +38,8 @@ class InstallTest : public testing::Test
 protected:
     void SetUp() override
     {
-        const auto [status, output] = RunToEnd({CMAKE_PROGRAM, "-E", "env", "DESTDIR=" + root.Path().string(),
-                                                CMAKE_PROGRAM, "--install", VELMORA_BUILD_DIR, "--prefix", "/usr"});
+        const auto [status, output] = RunTool({CMAKE_PROGRAM, "-E", "env", "DESTDIR=" + root.Path().string(),
+                                               CMAKE_PROGRAM, "--install", VELMORA_BUILD_DIR, "--prefix", "/usr"});
         ASSERT_EQ(status, 0) << output;
     }
 
@@ -100,19 +88,19 @@ TEST_F(InstallTest, PutsTheProgramItsDesktopEntryMetainfoManualLicenceAndHicolor
 TEST_F(InstallTest, TheDesktopEntryAndTheMetainfoPassTheirValidators)
 {
     const auto [entryStatus, entryReport] =
-        RunToEnd({"desktop-file-validate", Installed("share/applications/" + APP_ID + ".desktop").string()});
+        RunTool({"desktop-file-validate", Installed("share/applications/" + APP_ID + ".desktop").string()});
     EXPECT_EQ(entryStatus, 0);
     EXPECT_EQ(entryReport, "");
 
     const fs::path metainfo = Installed("share/metainfo/" + APP_ID + ".metainfo.xml");
     const auto [metainfoStatus, metainfoReport] =
-        RunToEnd({"appstreamcli", "validate", "--pedantic", "--no-net", metainfo.string()});
+        RunTool({"appstreamcli", "validate", "--pedantic", "--no-net", metainfo.string()});
     EXPECT_EQ(metainfoStatus, 0) << metainfoReport;
     EXPECT_THAT(AppStreamFindings(metainfoReport), testing::IsEmpty());
 
     // The tree as a whole: what the metainfo names, such as its launcher,
     // must be installed too.
-    const auto [treeStatus, treeReport] = RunToEnd({"appstreamcli", "validate-tree", "--pedantic", "--no-net", root.Path().string()});
+    const auto [treeStatus, treeReport] = RunTool({"appstreamcli", "validate-tree", "--pedantic", "--no-net", root.Path().string()});
     EXPECT_EQ(treeStatus, 0) << treeReport;
     EXPECT_THAT(AppStreamFindings(treeReport), testing::IsEmpty());
     // The screenshot is the README's, as published with the sources.
@@ -127,9 +115,9 @@ TEST_F(InstallTest, TheMetainfoReleaseTheManualAndTheChangelogStateTheBuildsVers
     const std::string version = VELMORA_VERSION;
     EXPECT_NE(FileBytes(Installed("share/metainfo/" + APP_ID + ".metainfo.xml")).find("<release version=\"" + version + "\""),
               std::string::npos);
-    const auto [manualStatus, manual] = RunToEnd({"zcat", Installed("share/man/man1/velmora.1.gz").string()});
+    const std::string manual = ToolOutput({"zcat", Installed("share/man/man1/velmora.1.gz").string()});
     EXPECT_NE(manual.find("\"Velmora " + version + "\""), std::string::npos) << manual;
-    const auto [changelogStatus, changelog] = RunToEnd({"zcat", Installed("share/doc/velmora/changelog.gz").string()});
+    const std::string changelog = ToolOutput({"zcat", Installed("share/doc/velmora/changelog.gz").string()});
     EXPECT_EQ(changelog.rfind("velmora (" + version + ")", 0), 0u) << changelog;
 }
 
@@ -145,10 +133,10 @@ TEST_F(InstallTest, TheInstalledProgramsWindowClassIsTheDesktopEntrysStartupWMCl
     ChildProcess::Options options;
     options.environment["DISPLAY"] = server.Display();
     ChildProcess program({Installed("bin/" + entry["Exec"]).string()}, options);
-    const std::optional<Window> window = WaitForMainWindow(client);
-    ASSERT_TRUE(window) << "the installed program's window did not appear";
+    Window window = 0;
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window)) << "the installed program";
 
-    const std::vector<std::string> windowClass = client.Strings(*window, "WM_CLASS");
+    const std::vector<std::string> windowClass = client.Strings(window, "WM_CLASS");
     ASSERT_EQ(windowClass.size(), 2u);
     EXPECT_EQ(windowClass[0], "velmora");
     EXPECT_EQ(windowClass[1], entry["StartupWMClass"]);

@@ -1,6 +1,6 @@
-#include "file_bytes.h"
 #include "window_capture.h"
 
+#include "support/file_bytes.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
 #include "support/velmora.h"
@@ -72,12 +72,12 @@ TEST(WaylandDesktop, WithWaylandAndXDisplaysBothSetTheWindowAppearsOnTheXDisplay
     ChildProcess program({VELMORA_PROGRAM}, options);
 
     XClient client(weston.XDisplay());
-    const std::optional<Window> window = WaitForMainWindow(client);
-    ASSERT_TRUE(window) << "the main window did not appear on the X display";
+    Window window = 0;
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window)) << "on the X display";
 
-    const std::string first = WindowContents(weston.XDisplay(), *window);
+    const std::string first = WindowContents(weston.XDisplay(), window);
     ASSERT_FALSE(first.empty());
-    EXPECT_TRUE(PollUntil([&] { return WindowContents(weston.XDisplay(), *window) != first; }))
+    EXPECT_TRUE(PollUntil([&] { return WindowContents(weston.XDisplay(), window) != first; }))
         << "the ball does not turn";
 }
 

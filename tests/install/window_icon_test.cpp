@@ -1,9 +1,8 @@
-#include "file_bytes.h"
-#include "window_icons.h"
-
+#include "support/file_bytes.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
 #include "support/velmora.h"
+#include "support/window_icons.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,13 +30,13 @@ protected:
 
 TEST_F(WindowIconTest, TheWindowManagerGetsThe16_32And48PixelImagesOfTheIconGroup)
 {
-    const std::unique_ptr<ChildProcess> program = StartVelmora(server);
-    const std::optional<Window> window = WaitForMainWindow(client);
-    ASSERT_TRUE(window) << "the main window did not appear";
+    std::unique_ptr<ChildProcess> program;
+    Window window = 0;
+    ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window));
 
     std::vector<WindowIcon> icons;
     ASSERT_TRUE(PollUntil([&] {
-        icons = ParseWindowIcons(client.Cardinals(*window, "_NET_WM_ICON"));
+        icons = ParseWindowIcons(client.Cardinals(window, "_NET_WM_ICON"));
         return !icons.empty();
     })) << "the window has no _NET_WM_ICON";
 
@@ -61,15 +60,13 @@ TEST_F(WindowIconTest, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheDefa
     options.standardError = (files.Path() / "errors").string();
     ChildProcess program({VELMORA_WITHOUT_ICON}, options);
 
-    const std::optional<Window> window = WaitForMainWindow(client);
-    ASSERT_TRUE(window) << "the main window did not appear";
-    const Image first = CaptureCanvas(client, *window);
-    EXPECT_TRUE(PollUntil([&] { return CaptureCanvas(client, *window).pixels != first.pixels; }))
-        << "the ball does not turn";
+    Window window = 0;
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window));
+    EXPECT_TRUE(IsAnimating(client, window)) << "the ball does not turn";
 
     // openbox writes its own default icon into the property of a window that
     // brings none.
-    for (const WindowIcon& icon : ParseWindowIcons(client.Cardinals(*window, "_NET_WM_ICON")))
+    for (const WindowIcon& icon : ParseWindowIcons(client.Cardinals(window, "_NET_WM_ICON")))
         EXPECT_FALSE(icon.argb == IconGroupImage(icon.width)) << "the " << icon.width << " px icon is the program's";
     EXPECT_TRUE(program.IsRunning());
     EXPECT_EQ(FileBytes(files.Path() / "output"), "");

@@ -1,5 +1,6 @@
 #include "map_holder.h"
 
+#include "support/file_bytes.h"
 #include "support/key_storm.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
@@ -7,28 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace
 {
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class ClosingTest : public testing::Test
 {
 protected:
-    std::unique_ptr<ChildProcess> Start()
+    ChildProcess::Options ErrorsToAFile() const
     {
         ChildProcess::Options options;
         options.standardError = errors;
-        return StartVelmora(server, {}, options);
+        return options;
     }
 
     XServer server;
@@ -42,21 +32,21 @@ TEST_F(ClosingTest, InTheMiddleOfAKeyStormEndsWithStatusZero)
 {
     WindowManager windowManager(server);
     XClient client(server.Display());
-    std::unique_ptr<ChildProcess> program = Start();
-    const std::optional<Window> window = WaitForMainWindow(client);
-    ASSERT_TRUE(window) << "the main window did not appear";
-    client.Activate(*window);
-    ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(*window); }));
+    std::unique_ptr<ChildProcess> program;
+    Window window = 0;
+    ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window, {}, ErrorsToAFile()));
+    client.Activate(window);
+    ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(window); }));
 
     const std::vector<Chord> storm = KeyStorm(6, 300);
     for (size_t i = 0; i < storm.size(); ++i)
     {
         if (i == storm.size() / 2)
-            client.Close(*window);
+            client.Close(window);
         client.PressKey(storm[i].key, storm[i].modifiers);
     }
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
-    EXPECT_EQ(Contents(errors), "");
+    EXPECT_EQ(FileBytes(errors), "");
 }
 
 // Closed the moment its window exists, while a stand-in window manager holds
@@ -66,13 +56,13 @@ TEST_F(ClosingTest, RightAfterStartBeforeTheFirstPaintEndsWithStatusZero)
 {
     MapHolder mapHolder(server.Display());
     XClient client(server.Display());
-    std::unique_ptr<ChildProcess> program = Start();
+    std::unique_ptr<ChildProcess> program = StartVelmora(server, {}, ErrorsToAFile());
     std::optional<Window> window;
     ASSERT_TRUE(PollUntil([&] { return (window = client.FindCreatedWindow("Velmora")).has_value(); }));
     ASSERT_FALSE(client.FindWindow("Velmora")) << "the window is on screen";
     client.Close(*window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
-    EXPECT_EQ(Contents(errors), "");
+    EXPECT_EQ(FileBytes(errors), "");
 }
 
 } // namespace

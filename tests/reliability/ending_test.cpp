@@ -1,4 +1,4 @@
-#include "animation.h"
+#include "support/main_window.h"
 
 #include "support/velmora.h"
 
@@ -45,13 +45,13 @@ class EndingTest : public testing::TestWithParam<Ending>
 TEST_P(EndingTest, EndsTheAnimatingProgramPromptly)
 {
     XServer server;
-    std::unique_ptr<ChildProcess> program = StartVelmora(server);
+    std::unique_ptr<ChildProcess> program;
     {
         // Our own connection goes first: Xlib would end this test on losing it.
         XClient client(server.Display());
-        const std::optional<Window> window = WaitForMainWindow(client);
-        ASSERT_TRUE(window) << "the main window did not appear";
-        ASSERT_TRUE(IsAnimating(client, *window));
+        Window window = 0;
+        ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window));
+        ASSERT_TRUE(IsAnimating(client, window));
     }
 
     ChildProcess& target = GetParam().signalsTheXServer ? server.Process() : *program;

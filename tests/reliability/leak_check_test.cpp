@@ -1,3 +1,4 @@
+#include "support/file_bytes.h"
 #include "support/velmora.h"
 
 #include <gmock/gmock.h>
@@ -5,8 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -29,12 +28,10 @@ TEST(LeakCheck, ReportsALeakOfOurOwnThroughTheSuppressions)
     EXPECT_NE(*status, 0);
 
     const std::string reportFile = report + "." + std::to_string(program.Pid());
-    std::ifstream file(reportFile);
-    std::stringstream text;
-    text << file.rdbuf();
+    const std::string text = FileBytes(reportFile);
     std::remove(reportFile.c_str());
-    EXPECT_THAT(text.str(), testing::HasSubstr("Direct leak"));
-    EXPECT_THAT(text.str(), testing::HasSubstr("planted_leak.cpp"));
+    EXPECT_THAT(text, testing::HasSubstr("Direct leak"));
+    EXPECT_THAT(text, testing::HasSubstr("planted_leak.cpp"));
 }
 
 } // namespace

@@ -1,13 +1,11 @@
-#include "animation.h"
-
+#include "support/file_bytes.h"
+#include "support/main_window.h"
 #include "support/temporary_directory.h"
 #include "support/velmora.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace
 {
@@ -101,14 +99,6 @@ Surroundings BinaryArguments()
     return surroundings;
 }
 
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 class SurroundingsTest : public testing::TestWithParam<Surroundings>
 {
 };
@@ -123,18 +113,19 @@ TEST_P(SurroundingsTest, LeaveTheProgramShowingAndTurningTheBallUntilItIsClosed)
     ChildProcess::Options options = GetParam().options;
     if (GetParam().errorsToAFile)
         options.standardError = errorFile;
-    std::unique_ptr<ChildProcess> program = StartVelmora(server, GetParam().arguments, options);
-    const std::optional<Window> window = WaitForMainWindow(client);
-    ASSERT_TRUE(window) << "the main window did not appear";
-    EXPECT_EQ(client.Title(*window), "Velmora");
-    EXPECT_EQ(client.Strings(*window, "WM_CLASS"), (std::vector<std::string>{"velmora", "Velmora"}));
-    EXPECT_TRUE(IsAnimating(client, *window));
+    std::unique_ptr<ChildProcess> program;
+    Window window = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        StartVelmoraAndWaitForWindow(server, client, program, window, GetParam().arguments, options));
+    EXPECT_EQ(client.Title(window), "Velmora");
+    EXPECT_EQ(client.Strings(window, "WM_CLASS"), (std::vector<std::string>{"velmora", "Velmora"}));
+    EXPECT_TRUE(IsAnimating(client, window));
 
-    client.Close(*window);
+    client.Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
     if (GetParam().errorsToAFile)
     {
-        EXPECT_EQ(Contents(errorFile), "");
+        EXPECT_EQ(FileBytes(errorFile), "");
     }
 }
 

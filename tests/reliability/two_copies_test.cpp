@@ -1,4 +1,4 @@
-#include "animation.h"
+#include "support/main_window.h"
 
 #include "support/draw_mode_picture.h"
 #include "support/poll.h"

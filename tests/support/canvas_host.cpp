@@ -3,6 +3,8 @@
 #include "poll.h"
 #include "x_client.h"
 
+#include "canvas/draw_mode.h"
+
 #include <wx/app.h>
 
 bool ProcessEventsUntil(const std::function<bool()>& condition)
@@ -54,8 +56,8 @@ bool CanvasHost::SendChar(int keyCode, int modifiers)
 
 void CanvasHost::SelectDrawMode(int drawMode)
 {
-    // Four presses go round the whole cycle.
-    for (int presses = 0; presses < 4 && m_canvas->GetDrawMode() != drawMode; ++presses)
+    // A press for each mode goes round the whole cycle.
+    for (int presses = 0; presses < DRAW_MODE_COUNT && m_canvas->GetDrawMode() != drawMode; ++presses)
         SendChar(WXK_SPACE);
 }
 

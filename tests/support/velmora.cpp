@@ -1,7 +1,5 @@
 #include "velmora.h"
 
-#include "poll.h"
-
 #include <cstdlib>
 #include <sstream>
 
@@ -55,14 +53,10 @@ const char* PaceName(Pace pace)
     return pace == Pace::Full ? "Full" : "FramesSlowerThanTheRedrawInterval";
 }
 
-std::optional<Window> WaitForMainWindow(XClient& client)
+void StartVelmoraAndWaitForWindow(const XServer& server, XClient& client, std::unique_ptr<ChildProcess>& program,
+                                  Window& window, const std::vector<std::string>& arguments,
+                                  const ChildProcess::Options& options)
 {
-    std::optional<Window> window;
-    PollUntil([&] { return (window = client.FindWindow("Velmora")).has_value(); });
-    return window;
-}
-
-Image CaptureCanvas(XClient& client, Window window)
-{
-    return client.Capture(client.Geometry(window));
+    program = StartVelmora(server, arguments, options);
+    WaitForMainWindow(client, window);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "child_process.h"
+#include "main_window.h"
 #include "x_client.h"
 #include "x_server.h"
 
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,8 +34,8 @@ inline void PrintTo(Pace pace, std::ostream* out)
     *out << PaceName(pace);
 }
 
-// The program's main window, once it is on screen.
-std::optional<Window> WaitForMainWindow(XClient& client);
-
-// The canvas area of the main window, once it shows something.
-Image CaptureCanvas(XClient& client, Window window);
+// Starts the built program and waits for its main window to be on screen
+// (see WaitForMainWindow); called through ASSERT_NO_FATAL_FAILURE.
+void StartVelmoraAndWaitForWindow(const XServer& server, XClient& client, std::unique_ptr<ChildProcess>& program,
+                                  Window& window, const std::vector<std::string>& arguments = {},
+                                  const ChildProcess::Options& options = {});

@@ -1,12 +1,11 @@
-#include "tool_output.h"
-
-#include "install/file_bytes.h"
+#include "support/file_bytes.h"
+#include "support/ico_directory.h"
 #include "support/temporary_directory.h"
+#include "support/tool_output.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 #include <regex>
 #include <set>
@@ -47,21 +46,14 @@ TEST(Executable, IsAGuiProgramThatNeedsOnlyWindowsOwnDlls)
         EXPECT_TRUE(WINDOWS_DLLS.count(dll)) << "imports " << dll;
 }
 
-unsigned LittleEndian(const std::string& bytes, std::size_t offset, int count)
-{
-    unsigned value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
-    return value;
-}
-
 // wrestool rebuilds an .ico file from an icon group and its images: header,
 // one 16-byte entry per image, then the images, and some zeros after them.
 TEST(Executable, HoldsTheIconGroupVLMWithItsThreeImagesAsInResources)
 {
     const std::string ico = ToolOutput({WRESTOOL, "--extract", "--type=group_icon", "--name=VLM", EXE});
-    ASSERT_GE(ico.size(), 6u + 3 * 16) << "no icon group VLM";
-    ASSERT_EQ(LittleEndian(ico, 4, 2), 3u) << "images in the group";
+    const IcoDirectory directory = ReadIcoDirectory(ico);
+    EXPECT_EQ(directory.type, 1u) << "no icon group VLM";
+    ASSERT_EQ(directory.entries.size(), 3u) << "images in the group";
     const struct
     {
         unsigned size;
@@ -70,12 +62,12 @@ TEST(Executable, HoldsTheIconGroupVLMWithItsThreeImagesAsInResources)
     std::size_t end = 0;
     for (std::size_t i = 0; i < 3; ++i)
     {
-        const std::size_t entry = 6 + 16 * i;
-        end = std::max<std::size_t>(end, LittleEndian(ico, entry + 12, 4) + LittleEndian(ico, entry + 8, 4));
-        EXPECT_EQ(LittleEndian(ico, entry, 1), expected[i].size);
-        EXPECT_EQ(LittleEndian(ico, entry + 1, 1), expected[i].size);
-        EXPECT_EQ(LittleEndian(ico, entry + 6, 2), expected[i].bits);
-        const std::size_t bitmap = LittleEndian(ico, entry + 12, 4);
+        const IcoEntry& entry = directory.entries[i];
+        end = std::max(end, entry.imageOffset + entry.imageSize);
+        EXPECT_EQ(entry.width, expected[i].size);
+        EXPECT_EQ(entry.height, expected[i].size);
+        EXPECT_EQ(entry.bitsPerPixel, expected[i].bits);
+        const std::size_t bitmap = entry.imageOffset;
         ASSERT_LE(bitmap + 40, ico.size());
         EXPECT_EQ(LittleEndian(ico, bitmap + 14, 2), expected[i].bits) << "in the image's own header";
     }

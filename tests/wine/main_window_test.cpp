@@ -1,13 +1,11 @@
 #include "velmora_under_wine.h"
 
+#include "support/file_bytes.h"
 #include "support/fixed_size_check.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -22,17 +20,7 @@ protected:
         ChildProcess::Options options;
         options.standardError = errors;
         program = StartVelmoraUnderWine(server, wine, arguments, options);
-        const std::optional<Window> found = WaitForMainWindowUnderWine(client);
-        ASSERT_TRUE(found) << "the main window did not appear";
-        window = *found;
-    }
-
-    std::string Errors()
-    {
-        std::ifstream file(errors);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
+        ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window, WINE_START_TIMEOUT));
     }
 
     XServer server;
@@ -82,7 +70,7 @@ TEST_F(MainWindowUnderWine, ClosingTheWindowEndsTheProgramWithStatusZero)
     Start();
     client.Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0);
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(FileBytes(errors), "");
 }
 
 // Whatever it is started with, including the options Windows programs
@@ -100,7 +88,7 @@ TEST_F(MainWindowUnderWine, IgnoresItsCommandLine)
         EXPECT_EQ(client.Title(window), "Velmora");
         client.Close(window);
         EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0);
-        EXPECT_EQ(Errors(), "");
+        EXPECT_EQ(FileBytes(errors), "");
         PollUntil([&] { return !client.FindWindow("Velmora"); });
     }
 }

@@ -1,7 +1,6 @@
-#include "tool_output.h"
-
-#include "install/file_bytes.h"
+#include "support/file_bytes.h"
 #include "support/temporary_directory.h"
+#include "support/tool_output.h"
 
 #include <gtest/gtest.h>
 

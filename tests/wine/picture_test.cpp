@@ -20,9 +20,7 @@ protected:
     void SetUp() override
     {
         program = StartVelmoraUnderWine(server, wine);
-        const std::optional<Window> found = WaitForMainWindowUnderWine(client);
-        ASSERT_TRUE(found) << "the main window did not appear";
-        window = *found;
+        ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window, WINE_START_TIMEOUT));
         // The canvas fills the main window's client area.
         const Rectangle area = client.Geometry(window);
         ASSERT_TRUE(PollUntil([&] { return canvas.Find(area.width, area.height); }))

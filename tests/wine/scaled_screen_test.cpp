@@ -69,7 +69,8 @@ protected:
 TEST_P(ScaledScreen, TheWindowIs300By300DeviceIndependentPixelsCentredAndTheBallFillsItsCanvas)
 {
     const std::unique_ptr<ChildProcess> program = StartVelmoraUnderWine(server, wine);
-    ASSERT_TRUE(WaitForMainWindowUnderWine(client)) << "the main window did not appear";
+    Window window = 0;
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window, WINE_START_TIMEOUT));
 
     const int size = GetParam().outerSize;
     std::optional<WindowMetrics> metrics;

@@ -1,7 +1,5 @@
 #include "velmora_under_wine.h"
 
-#include "support/poll.h"
-
 #include <utility>
 
 std::unique_ptr<ChildProcess> StartUnderWine(const std::string& program, const XServer& server, const WineServer& wine,
@@ -19,11 +17,4 @@ std::unique_ptr<ChildProcess> StartVelmoraUnderWine(const XServer& server, const
                                                     ChildProcess::Options options)
 {
     return StartUnderWine(VELMORA_EXE, server, wine, arguments, std::move(options));
-}
-
-std::optional<Window> WaitForMainWindowUnderWine(XClient& client)
-{
-    std::optional<Window> window;
-    PollUntil([&] { return (window = client.FindWindow("Velmora")).has_value(); }, WINE_START_TIMEOUT);
-    return window;
 }

@@ -3,17 +3,17 @@
 #include "wine_server.h"
 
 #include "support/child_process.h"
-#include "support/x_client.h"
+#include "support/main_window.h"
 #include "support/x_server.h"
 
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-// Wine starts its own services along with a program's first process on a
-// new server, which takes some seconds more than a Linux program needs.
+// How long to wait for a main window (see WaitForMainWindow): Wine starts
+// its own services along with a program's first process on a new server,
+// which takes some seconds more than a Linux program needs.
 constexpr std::chrono::seconds WINE_START_TIMEOUT(60);
 
 // A Windows program under Wine, on a test's X server and Wine server.
@@ -25,6 +25,3 @@ std::unique_ptr<ChildProcess> StartUnderWine(const std::string& program, const X
 std::unique_ptr<ChildProcess> StartVelmoraUnderWine(const XServer& server, const WineServer& wine,
                                                     const std::vector<std::string>& arguments = {},
                                                     ChildProcess::Options options = {});
-
-// The program's main window, once it is on screen.
-std::optional<Window> WaitForMainWindowUnderWine(XClient& client);

@@ -1,12 +1,12 @@
 #include "velmora_under_wine.h"
 #include "wine_gl_window.h"
 
-#include "install/file_bytes.h"
-#include "install/window_icons.h"
 #include "support/draw_mode_picture.h"
+#include "support/file_bytes.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
 #include "support/vertex_fit.h"
+#include "support/window_icons.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,12 @@ TEST(WindowIconUnderWine, TheWindowManagerGetsThe16And32PixelImagesOfTheIconGrou
     XClient client{server.Display()};
     WineServer wine;
     const std::unique_ptr<ChildProcess> program = StartVelmoraUnderWine(server, wine);
-    const std::optional<Window> window = WaitForMainWindowUnderWine(client);
-    ASSERT_TRUE(window) << "the main window did not appear";
+    Window window = 0;
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window, WINE_START_TIMEOUT));
 
     std::vector<WindowIcon> icons;
     ASSERT_TRUE(PollUntil([&] {
-        icons = ParseWindowIcons(client.Cardinals(*window, "_NET_WM_ICON"));
+        icons = ParseWindowIcons(client.Cardinals(window, "_NET_WM_ICON"));
         return icons.size() >= 2;
     })) << "the window has not got two icons";
 
@@ -67,11 +67,11 @@ TEST(WindowIconUnderWine, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheD
     options.standardOutput = (files.Path() / "output").string();
     options.standardError = (files.Path() / "errors").string();
     const std::unique_ptr<ChildProcess> program = StartUnderWine(VELMORA_WITHOUT_ICON_EXE, server, wine, {}, options);
-    const std::optional<Window> window = WaitForMainWindowUnderWine(client);
-    ASSERT_TRUE(window) << "the main window did not appear";
+    Window window = 0;
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window, WINE_START_TIMEOUT));
 
     // A message box would be up long before the ball has turned a quarter.
-    const Rectangle area = client.Geometry(*window);
+    const Rectangle area = client.Geometry(window);
     ASSERT_TRUE(PollUntil([&] { return canvas.Find(area.width, area.height); })) << "no OpenGL window";
     const VertexTable& table = BallVertices();
     const int firstTurn = BestFittingTurn(canvas.Capture(), table);
@@ -80,9 +80,9 @@ TEST(WindowIconUnderWine, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheD
         return turnedOn >= 90 && turnedOn < 180;
     })) << "the ball does not turn";
     for (Window shown : client.ManagedWindows())
-        EXPECT_EQ(shown, *window) << "the program also shows \"" << client.Title(shown) << "\"";
+        EXPECT_EQ(shown, window) << "the program also shows \"" << client.Title(shown) << "\"";
 
-    for (const WindowIcon& icon : ParseWindowIcons(client.Cardinals(*window, "_NET_WM_ICON")))
+    for (const WindowIcon& icon : ParseWindowIcons(client.Cardinals(window, "_NET_WM_ICON")))
     {
         const std::filesystem::path image = RESOURCES / ("vlm-" + std::to_string(icon.width) + ".png");
         EXPECT_FALSE(std::filesystem::exists(image) && icon.argb == PngArgb(image.string()))

@@ -8,10 +8,8 @@
 WineServer::WineServer(std::string prefix)
     : m_prefix(std::move(prefix))
 {
-    // Started this way, as Wine itself starts a server, the command forks the
-    // server and exits only once it takes requests. A server still setting up
-    // when the test's first program came would have that program start a
-    // second server on the same prefix, which fails.
+    // Started and, below, ended as script/windows/wine-run starts and ends
+    // its server, for the reasons given there.
     ChildProcess::Options options;
     AddTo(options);
     ChildProcess starting({VELMORA_WINESERVER, "--persistent"}, options);
@@ -22,8 +20,6 @@ WineServer::WineServer(std::string prefix)
 
 WineServer::~WineServer()
 {
-    // Ends every Windows process the server serves, then the server, and
-    // returns once it is gone.
     ChildProcess::Options options;
     AddTo(options);
     ChildProcess ending({VELMORA_WINESERVER, "--kill"}, options);

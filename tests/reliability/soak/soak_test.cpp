@@ -2,6 +2,7 @@
 #include "soak_duration.h"
 #include "x_resources.h"
 
+#include "support/file_bytes.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
 #include "support/velmora.h"
@@ -9,10 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 #include <thread>
 
 namespace
@@ -34,14 +33,6 @@ std::uint64_t Fingerprint(const Image& image)
         for (int channel : {p.r, p.g, p.b})
             hash = (hash ^ static_cast<std::uint64_t>(channel)) * 1099511628211ULL;
     return hash;
-}
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 std::string Describe(const ResourceCounts& counts)
@@ -109,10 +100,7 @@ TEST_F(SoakTest, HoldsNoMoreThanAfterWarmUpAndShowsTheSamePictures)
     // that is the allocator's policy and no leak. Held at its default (128
     // KiB), resident memory grows only by what the program really keeps.
     options.environment["MALLOC_MMAP_THRESHOLD_"] = "131072";
-    program = StartVelmora(server, {}, options);
-    const std::optional<Window> found = WaitForMainWindow(client);
-    ASSERT_TRUE(found) << "the main window did not appear";
-    window = *found;
+    ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window, {}, options));
     client.Activate(window);
     ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(window); }));
 
@@ -150,7 +138,7 @@ TEST_F(SoakTest, HoldsNoMoreThanAfterWarmUpAndShowsTheSamePictures)
 
     client.Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
-    EXPECT_EQ(Contents(errors), "");
+    EXPECT_EQ(FileBytes(errors), "");
 }
 
 } // namespace

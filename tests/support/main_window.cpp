@@ -1,9 +1,11 @@
-#include "animation.h"
+#include "main_window.h"
 
-#include "support/poll.h"
-#include "support/velmora.h"
+#include "poll.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -14,6 +16,19 @@ bool ShowsSomething(const Image& image)
 }
 
 } // namespace
+
+void WaitForMainWindow(XClient& client, Window& window, std::chrono::milliseconds timeout)
+{
+    std::optional<Window> found;
+    ASSERT_TRUE(PollUntil([&] { return (found = client.FindWindow("Velmora")).has_value(); }, timeout))
+        << "the main window did not appear";
+    window = *found;
+}
+
+Image CaptureCanvas(XClient& client, Window window)
+{
+    return client.Capture(client.Geometry(window));
+}
 
 bool IsAnimating(XClient& client, Window window)
 {

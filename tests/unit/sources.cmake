@@ -1,0 +1,6 @@
+# The unit tests, listed once for the Linux build (tests/CMakeLists.txt) and
+# the one for Windows (tests/windows/CMakeLists.txt), so that both run all
+# of them.
+set(VELMORA_UNIT_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/vertex_table_test.cpp
+)
