@@ -12,12 +12,8 @@ set(CMAKE_CXX_COMPILER ${CROSS_HOST}-g++)
 # CMake looks once it knows the architecture; the headers they share with
 # this machine's are in /usr/include.
 set(CMAKE_LIBRARY_ARCHITECTURE ${CROSS_HOST})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 
 # The arm64 wxWidgets' own wx-config, and pkg-config asked about the arm64
 # libraries only: this machine's would otherwise be linked in.
 set(wxWidgets_CONFIG_EXECUTABLE /usr/lib/${CROSS_HOST}/wx/config/gtk3-unicode-3.2 CACHE FILEPATH "")
 set(PKG_CONFIG_EXECUTABLE ${CROSS_HOST}-pkg-config CACHE FILEPATH "")
-
-# Programs built here run under qemu-user, with the arm64 libraries.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)
