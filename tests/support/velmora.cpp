@@ -7,7 +7,8 @@ namespace
 {
 
 // A command to run the program under, such as valgrind: the words of
-// VELMORA_WRAPPER, which script/test sets for its memcheck run.
+// VELMORA_WRAPPER, which script/test sets to valgrind for its memcheck run
+// and to qemu-user for its arm64 run.
 std::vector<std::string> Wrapper()
 {
     const char* wrapper = std::getenv("VELMORA_WRAPPER");
@@ -24,7 +25,10 @@ std::unique_ptr<ChildProcess> StartVelmora(const XServer& server, const std::vec
                                            ChildProcess::Options options)
 {
     std::vector<std::string> command = Wrapper();
-    command.push_back(VELMORA_EXECUTABLE);
+    // Another build of the program in place of this one's, such as the
+    // installed arm64 package that script/test --arm64 runs under qemu-user.
+    const char* program = std::getenv("VELMORA_PROGRAM");
+    command.push_back(program ? program : VELMORA_EXECUTABLE);
     command.insert(command.end(), arguments.begin(), arguments.end());
     options.environment["DISPLAY"] = server.Display();
     return std::make_unique<ChildProcess>(command, options);
