@@ -69,7 +69,7 @@ TEST(WaylandDesktop, WithWaylandAndXDisplaysBothSetTheWindowAppearsOnTheXDisplay
     options.environment = {{"WAYLAND_DISPLAY", WAYLAND_SOCKET},
                            {"DISPLAY", weston.XDisplay()},
                            {"XDG_RUNTIME_DIR", runtime.Path().string()}};
-    ChildProcess program({VELMORA_PROGRAM}, options);
+    ChildProcess program({VELMORA_EXECUTABLE}, options);
 
     XClient client(weston.XDisplay());
     Window window = 0;
