@@ -161,10 +161,12 @@ class PlacementTest : public MainWindowTest, public testing::WithParamInterface<
 
 // Centred means centred in the work area. Where the window manager publishes
 // the frame, the outer frame is 300 x 300 there. Where it publishes none, as
-// ctwm, neither the program nor the test can know the frame's size: the
-// program asks for the place of a 300 x 300 window centred there, and the
-// window manager puts its frame's top-left corner at that place, the client
-// area 300 x 300 inside it.
+// ctwm 4.0 (Debian 12's), neither the program nor the test can know the
+// frame's size: the program asks for the place of a 300 x 300 window centred
+// there, and the window manager puts its frame's top-left corner at that
+// place, the client area 300 x 300 inside it. ctwm 4.1 (Debian 13's) puts the
+// frame on the window before it maps it, without saying in advance that it
+// will.
 TEST_P(PlacementTest, CentresTheWindowInTheWorkArea)
 {
     const Desktop& desktop = GetParam();
@@ -185,7 +187,7 @@ TEST_P(PlacementTest, CentresTheWindowInTheWorkArea)
 
     const int x = desktop.workArea.x + (desktop.workArea.width - 300) / 2;
     const int y = desktop.workArea.y + (desktop.workArea.height - 300) / 2;
-    if (desktop.windowManager != WindowManagerKind::Ctwm)
+    if (desktop.windowManager != WindowManagerKind::Ctwm || client.Extents(window))
     {
         EXPECT_TRUE(OuterFrameComesTo([&](const Outer& outer) { return outer == Outer{x, y, 300, 300}; }));
         return;
