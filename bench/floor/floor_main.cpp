@@ -1,7 +1,8 @@
 // The cost floor of the program's picture: the ball drawn by the canvas's own
-// drawing code, frame for frame as the canvas draws it, on a bare GLX window, redrawn by a 10 ms timer that, like a GLib timeout, is
-// re-armed from the moment it fires. Nothing else runs, so what this costs
-// is what the picture itself costs on this machine.
+// drawing code, frame for frame as the canvas draws it, on a bare GLX
+// window, redrawn by a 10 ms timer that, like a GLib timeout, is re-armed
+// from the moment it fires. Nothing else runs, so what this costs is what
+// the picture itself costs on this machine.
 #include "glx_window.h"
 
 #include "canvas/draw_mode.h"
