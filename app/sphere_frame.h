@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decorated_placement.h"
+#include "window_placement.h"
 
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -33,7 +33,7 @@ private:
 
     wxTimer* m_timer;
     SphereCanvas* m_canvas;
-    DecoratedPlacement m_placement;
+    WindowPlacement m_placement;
     // Where the next frame is drawn (DrawFrame says why): at the next tick,
     // in the idle time after the next tick, or in the idle time now.
     enum class NextFrame

@@ -370,6 +370,22 @@ void XClient::Minimise(Window window)
     XSync(m_display, False);
 }
 
+void XClient::ChangeState(Window window, bool add, const std::string& state, const std::string& otherState)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.format = 32;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern("_NET_WM_STATE");
+    event.xclient.data.l[0] = add ? 1 : 0; // _NET_WM_STATE_ADD or _NET_WM_STATE_REMOVE
+    event.xclient.data.l[1] = static_cast<long>(Intern(state));
+    event.xclient.data.l[2] = otherState.empty() ? 0 : static_cast<long>(Intern(otherState));
+    event.xclient.data.l[3] = 2; // a pager or a test, not the application
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(m_display, False);
+}
+
 bool XClient::IsMinimised(Window window)
 {
     const std::vector<long> state = Cardinals(window, "WM_STATE");

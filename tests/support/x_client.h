@@ -109,6 +109,10 @@ public:
     void Activate(Window window);
     // Asks the window manager to minimise a window, as its minimise button does.
     void Minimise(Window window);
+    // Asks the window manager to add a state to a window or take it away, as
+    // a window menu, a key binding or a pager does: one or two of
+    // _NET_WM_STATE's atoms, such as the two that maximise a window.
+    void ChangeState(Window window, bool add, const std::string& state, const std::string& otherState = "");
     // Whether the window manager has the window minimised (ICCCM's iconic state).
     bool IsMinimised(Window window);
     // Asks the window manager to move a window's client area to a place on the screen.

@@ -1,0 +1,169 @@
+#include "window_events.h"
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <optional>
+
+namespace
+{
+
+GdkAtom FrameExtentsAtom()
+{
+    return gdk_atom_intern_static_string("_NET_FRAME_EXTENTS");
+}
+
+const WindowEvents::Report& ReportOf(gpointer data)
+{
+    return *static_cast<const WindowEvents::Report*>(data);
+}
+
+// _NET_FRAME_EXTENTS; nothing while it is not set.
+std::optional<FrameBorders> PublishedFrame(GdkWindow* window)
+{
+    GdkAtom type;
+    gint format = 0;
+    gint length = 0;
+    guchar* data = nullptr;
+    if (!gdk_property_get(window, FrameExtentsAtom(), gdk_atom_intern_static_string("CARDINAL"), 0, 4 * 4, FALSE,
+                          &type, &format, &length, &data))
+        return std::nullopt;
+    std::optional<FrameBorders> borders;
+    // GDK hands 32-bit items over as longs.
+    if (format == 32 && length == 4 * sizeof(long))
+    {
+        const long* values = reinterpret_cast<const long*>(data);
+        // The window manager counts the screen's pixels; on a scaled screen
+        // GDK counts larger ones.
+        const long scale = gdk_window_get_scale_factor(window);
+        borders = FrameBorders{static_cast<int>(values[0] / scale), static_cast<int>(values[1] / scale),
+                               static_cast<int>(values[2] / scale), static_cast<int>(values[3] / scale)};
+    }
+    g_free(data);
+    return borders;
+}
+
+// The window's client area and the frame around it, as the X server has
+// them now; the frame is the window's ancestor just below the root, its X
+// border included. A window nothing frames is its own ancestor, with no
+// border around it. Nothing once the window has gone.
+struct WindowTree
+{
+    Rect client;
+    Rect frame;
+};
+
+std::optional<WindowTree> MeasureWindowTree(GdkWindow* window)
+{
+    Display* display = GDK_WINDOW_XDISPLAY(window);
+    const Window client = GDK_WINDOW_XID(window);
+    GdkDisplay* gdkDisplay = gdk_window_get_display(window);
+    gdk_x11_display_error_trap_push(gdkDisplay);
+
+    Window root = 0;
+    Window outer = client;
+    for (;;)
+    {
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, outer, &root, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        outer = parent;
+    }
+    int x = 0, y = 0, clientX = 0, clientY = 0;
+    unsigned int width = 0, height = 0, border = 0, clientWidth = 0, clientHeight = 0, unused = 0;
+    Window child = 0;
+    const bool measured = XGetGeometry(display, outer, &root, &x, &y, &width, &height, &border, &unused)
+                          && XGetGeometry(display, client, &root, &clientX, &clientY, &clientWidth, &clientHeight,
+                                          &unused, &unused)
+                          && XTranslateCoordinates(display, client, root, 0, 0, &clientX, &clientY, &child);
+    gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
+    if (!measured)
+        return std::nullopt;
+    // A window's place is that of its border's outer corner. The X server
+    // counts the screen's pixels; on a scaled screen GDK counts larger ones.
+    const int scale = gdk_window_get_scale_factor(window);
+    const auto unscaled = [scale](int x, int y, unsigned int width, unsigned int height) {
+        return Rect{x / scale, y / scale, static_cast<int>(width) / scale, static_cast<int>(height) / scale};
+    };
+    return WindowTree{unscaled(clientX, clientY, clientWidth, clientHeight),
+                      unscaled(x, y, width + 2 * border, height + 2 * border)};
+}
+
+gboolean OnMap(GtkWidget* widget, GdkEvent*, gpointer report)
+{
+    if (const std::optional<WindowTree> tree = MeasureWindowTree(gtk_widget_get_window(widget)))
+        ReportOf(report)(Mapped{BordersBetween(tree->frame, tree->client)});
+    return FALSE;
+}
+
+// Where the client area is now, rather than where the event says: a window
+// manager's own report may come late, or be a pixel off.
+gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure*, gpointer report)
+{
+    if (const std::optional<WindowTree> tree = MeasureWindowTree(gtk_widget_get_window(widget)))
+        ReportOf(report)(Configured{tree->client});
+    return FALSE;
+}
+
+gboolean OnProperty(GtkWidget*, GdkEventProperty* event, gpointer report)
+{
+    if (event->atom == FrameExtentsAtom() && event->state == GDK_PROPERTY_NEW_VALUE)
+        if (const std::optional<FrameBorders> borders = PublishedFrame(event->window))
+            ReportOf(report)(FramePublished{*borders});
+    return FALSE;
+}
+
+gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer report)
+{
+    constexpr int watched = GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN;
+    if (event->changed_mask & watched)
+        ReportOf(report)(StateChanged{(event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0,
+                                      (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0});
+    return FALSE;
+}
+
+} // namespace
+
+// Each handler returns FALSE: the toolkit has its own use for every one of
+// these events.
+WindowEvents::WindowEvents(wxTopLevelWindow& window, const wxSize& outerSize, Report report)
+    : m_window(window)
+    , m_outerSize(outerSize)
+    , m_report(std::move(report))
+{
+    m_window.Bind(wxEVT_SHOW, &WindowEvents::OnShow, this);
+    gpointer data = const_cast<Report*>(&m_report);
+    GtkWidget* widget = m_window.GetHandle();
+    m_signalHandlers = {
+        g_signal_connect(widget, "map-event", G_CALLBACK(OnMap), data),
+        g_signal_connect(widget, "configure-event", G_CALLBACK(OnConfigure), data),
+        g_signal_connect(widget, "property-notify-event", G_CALLBACK(OnProperty), data),
+        g_signal_connect(widget, "window-state-event", G_CALLBACK(OnWindowState), data),
+    };
+}
+
+WindowEvents::~WindowEvents()
+{
+    for (unsigned long handler : m_signalHandlers)
+        g_signal_handler_disconnect(m_window.GetHandle(), handler);
+    m_window.Unbind(wxEVT_SHOW, &WindowEvents::OnShow, this);
+}
+
+void WindowEvents::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown())
+        return;
+    GdkScreen* screen = gtk_widget_get_screen(m_window.GetHandle());
+    // Under X alone; wxGTK already has the X server report property changes
+    // on its top-level windows.
+    const bool published =
+        GDK_IS_X11_SCREEN(screen) && gdk_x11_screen_supports_net_wm_hint(screen, FrameExtentsAtom());
+    m_report(ShownNow(published));
+}
