@@ -1,5 +1,6 @@
 #include "sphere_canvas.h"
 
+#include "ball_viewport.h"
 #include "sphere_drawing.h"
 #include "turn.h"
 
@@ -49,9 +50,12 @@ void SphereCanvas::Render()
         m_glInitialised = true;
     }
 
-    // The canvas may have changed size since the context was first bound.
+    // The canvas may have changed size since the context was first bound,
+    // and need not be square: a frame's caption takes height from it, and a
+    // tiling or full-screen window has the shape of its tile or screen.
     const wxSize drawable = ToPhys(GetClientSize());
-    glViewport(0, 0, drawable.x, drawable.y);
+    const BallViewport viewport = BallViewportIn(drawable.x, drawable.y);
+    glViewport(viewport.x, viewport.y, viewport.side, viewport.side);
 
     m_turnDegrees = NextTurnDegrees(m_turnDegrees);
     DrawBall(m_vertices, m_drawMode, m_turnDegrees);

@@ -12,7 +12,7 @@ namespace
 
 constexpr float CAMERA_DISTANCE = 2.5f;
 
-// Square, so that the ball fills the square canvas; the far plane cuts off
+// Square, as the viewport the ball is drawn in is; the far plane cuts off
 // the back half of the ball beyond 0.5 behind its centre.
 void LoadFrustum()
 {
