@@ -39,6 +39,11 @@ bool operator==(const LeaveMaximised&, const LeaveMaximised&)
     return true;
 }
 
+bool operator==(const HoldSize& a, const HoldSize& b)
+{
+    return a.held == b.held;
+}
+
 // Written as the placement tests' tables write them.
 std::ostream& operator<<(std::ostream& out, const PlacementEvent& event)
 {
@@ -64,6 +69,7 @@ std::ostream& operator<<(std::ostream& out, const PlacementAction& action)
                    [&](const Resize& a) { out << "Resize{{" << a.client.width << ", " << a.client.height << "}}"; },
                    [&](const Move& a) { out << "Move{{" << a.frame.x << ", " << a.frame.y << "}}"; },
                    [&](const LeaveMaximised&) { out << "LeaveMaximised{}"; },
+                   [&](const HoldSize& a) { out << "HoldSize{" << Flag(a.held) << "}"; },
                },
                action);
     return out;
@@ -152,15 +158,23 @@ PlacementActions Placement::On(const Configured& configured)
 PlacementActions Placement::On(const StateChanged& state)
 {
     const bool wasNormal = IsNormal();
+    const bool wasFullscreen = m_fullscreen;
     m_maximised = state.maximised;
     m_fullscreen = state.fullscreen;
-    // A full screen is what the user asked for; a maximised window is not
+    PlacementActions actions;
+    // A full screen is what the user asked for, and the toolkit must not
+    // hold the window to its own size meanwhile; a maximised window is not
     // what this one can be.
+    if (m_fullscreen != wasFullscreen)
+        actions.push_back(HoldSize{!m_fullscreen});
     if (m_maximised && !m_fullscreen)
-        return {LeaveMaximised{}};
-    if (wasNormal || !IsNormal())
-        return {};
-    return m_phase == Phase::Waiting ? PlaceOnceReady() : Restore();
+        actions.push_back(LeaveMaximised{});
+    if (!wasNormal && IsNormal())
+    {
+        const PlacementActions back = m_phase == Phase::Waiting ? PlaceOnceReady() : Restore();
+        actions.insert(actions.end(), back.begin(), back.end());
+    }
+    return actions;
 }
 
 PlacementActions Placement::PlaceOnceReady()

@@ -69,12 +69,20 @@ struct LeaveMaximised
 {
 };
 
-using PlacementAction = std::variant<Resize, Move, LeaveMaximised>;
+// Let the window manager give the window any size, or hold it to its own
+// size again.
+struct HoldSize
+{
+    bool held;
+};
+
+using PlacementAction = std::variant<Resize, Move, LeaveMaximised, HoldSize>;
 using PlacementActions = std::vector<PlacementAction>;
 
 bool operator==(const Resize& a, const Resize& b);
 bool operator==(const Move& a, const Move& b);
 bool operator==(const LeaveMaximised& a, const LeaveMaximised& b);
+bool operator==(const HoldSize& a, const HoldSize& b);
 
 std::ostream& operator<<(std::ostream& out, const PlacementEvent& event);
 std::ostream& operator<<(std::ostream& out, const PlacementAction& action);
@@ -85,8 +93,9 @@ std::ostream& operator<<(std::ostream& out, const PlacementAction& action);
 // frame, and corrected once by the difference. From then on the window stays
 // where it is, wherever the user moves it; a frame of another size is made
 // up for by the client area; a maximised window is asked back out of that
-// state; a full-screen one is left so; and either, once it returns to
-// normal, gets its size and its place back.
+// state; a full-screen one is left so, at the size the window manager gives
+// it; and either, once it returns to normal, gets its size and its place
+// back.
 class Placement
 {
 public:

@@ -1,45 +1,5 @@
 #include "placement_geometry.h"
 
-bool operator==(const Point& a, const Point& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
-bool operator!=(const Point& a, const Point& b)
-{
-    return !(a == b);
-}
-
-bool operator==(const Size& a, const Size& b)
-{
-    return a.width == b.width && a.height == b.height;
-}
-
-bool operator!=(const Size& a, const Size& b)
-{
-    return !(a == b);
-}
-
-bool operator==(const Rect& a, const Rect& b)
-{
-    return a.Origin() == b.Origin() && a.Extent() == b.Extent();
-}
-
-bool operator!=(const Rect& a, const Rect& b)
-{
-    return !(a == b);
-}
-
-bool operator==(const FrameBorders& a, const FrameBorders& b)
-{
-    return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
-}
-
-bool operator!=(const FrameBorders& a, const FrameBorders& b)
-{
-    return !(a == b);
-}
-
 Point CentredIn(const Rect& area, Size size)
 {
     return {area.x + (area.width - size.width) / 2, area.y + (area.height - size.height) / 2};

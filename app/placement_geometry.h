@@ -36,14 +36,38 @@ struct FrameBorders
     int bottom;
 };
 
-bool operator==(const Point& a, const Point& b);
-bool operator!=(const Point& a, const Point& b);
-bool operator==(const Size& a, const Size& b);
-bool operator!=(const Size& a, const Size& b);
-bool operator==(const Rect& a, const Rect& b);
-bool operator!=(const Rect& a, const Rect& b);
-bool operator==(const FrameBorders& a, const FrameBorders& b);
-bool operator!=(const FrameBorders& a, const FrameBorders& b);
+inline bool operator==(const Point& a, const Point& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+inline bool operator!=(const Point& a, const Point& b)
+{
+    return !(a == b);
+}
+inline bool operator==(const Size& a, const Size& b)
+{
+    return a.width == b.width && a.height == b.height;
+}
+inline bool operator!=(const Size& a, const Size& b)
+{
+    return !(a == b);
+}
+inline bool operator==(const Rect& a, const Rect& b)
+{
+    return a.Origin() == b.Origin() && a.Extent() == b.Extent();
+}
+inline bool operator!=(const Rect& a, const Rect& b)
+{
+    return !(a == b);
+}
+inline bool operator==(const FrameBorders& a, const FrameBorders& b)
+{
+    return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
+}
+inline bool operator!=(const FrameBorders& a, const FrameBorders& b)
+{
+    return !(a == b);
+}
 
 // Where a rectangle of this size goes to be centred in the area; an odd
 // pixel left over goes to the right and the bottom.

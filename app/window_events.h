@@ -34,7 +34,20 @@ private:
     const Report m_report;
 #ifdef __WXGTK__
     // On X, the window manager's own word, from GDK's signals.
+    static int OnMap(void* widget, void* event, void* self);
+    static int OnConfigure(void* widget, void* event, void* self);
+    static int OnProperty(void* widget, void* event, void* self);
+    static int OnWindowState(void* widget, void* event, void* self);
+    // Reports the window manager's states as its property has them now, if
+    // they are not those last reported. GDK tells of a change only once it
+    // comes to the property's change in its queue, which may be after the
+    // window's place and size of that state: those are read when reported,
+    // and are reported with the states they go with.
+    void ReportStatesNow();
+    void ReportStates(const StateChanged& states);
+
     std::vector<unsigned long> m_signalHandlers;
+    StateChanged m_states{false, false};
 #else
     // Elsewhere the toolkit knows the frame itself and reports every move
     // and size change.

@@ -3,7 +3,9 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -11,11 +13,6 @@ namespace
 GdkAtom FrameExtentsAtom()
 {
     return gdk_atom_intern_static_string("_NET_FRAME_EXTENTS");
-}
-
-const WindowEvents::Report& ReportOf(gpointer data)
-{
-    return *static_cast<const WindowEvents::Report*>(data);
 }
 
 // _NET_FRAME_EXTENTS; nothing while it is not set.
@@ -95,40 +92,93 @@ std::optional<WindowTree> MeasureWindowTree(GdkWindow* window)
                       unscaled(x, y, width + 2 * border, height + 2 * border)};
 }
 
-gboolean OnMap(GtkWidget* widget, GdkEvent*, gpointer report)
+// Whether the property holds the atoms, as GDK reads them.
+bool Holds(const std::vector<GdkAtom>& atoms, const char* name)
 {
-    if (const std::optional<WindowTree> tree = MeasureWindowTree(gtk_widget_get_window(widget)))
-        ReportOf(report)(Mapped{BordersBetween(tree->frame, tree->client)});
-    return FALSE;
+    return std::find(atoms.begin(), atoms.end(), gdk_atom_intern_static_string(name)) != atoms.end();
 }
 
-// Where the client area is now, rather than where the event says: a window
-// manager's own report may come late, or be a pixel off.
-gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure*, gpointer report)
+// _NET_WM_STATE as the window manager has set it now.
+std::vector<GdkAtom> StateAtoms(GdkWindow* window)
 {
-    if (const std::optional<WindowTree> tree = MeasureWindowTree(gtk_widget_get_window(widget)))
-        ReportOf(report)(Configured{tree->client});
-    return FALSE;
-}
-
-gboolean OnProperty(GtkWidget*, GdkEventProperty* event, gpointer report)
-{
-    if (event->atom == FrameExtentsAtom() && event->state == GDK_PROPERTY_NEW_VALUE)
-        if (const std::optional<FrameBorders> borders = PublishedFrame(event->window))
-            ReportOf(report)(FramePublished{*borders});
-    return FALSE;
-}
-
-gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer report)
-{
-    constexpr int watched = GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN;
-    if (event->changed_mask & watched)
-        ReportOf(report)(StateChanged{(event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0,
-                                      (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0});
-    return FALSE;
+    GdkAtom type;
+    gint format = 0;
+    gint length = 0;
+    guchar* data = nullptr;
+    std::vector<GdkAtom> atoms;
+    if (gdk_property_get(window, gdk_atom_intern_static_string("_NET_WM_STATE"),
+                         gdk_atom_intern_static_string("ATOM"), 0, 64, FALSE, &type, &format, &length, &data))
+    {
+        const GdkAtom* values = reinterpret_cast<const GdkAtom*>(data);
+        atoms.assign(values, values + length / sizeof(GdkAtom));
+        g_free(data);
+    }
+    return atoms;
 }
 
 } // namespace
+
+int WindowEvents::OnMap(void* widget, void*, void* self)
+{
+    WindowEvents& events = *static_cast<WindowEvents*>(self);
+    events.ReportStatesNow();
+    if (const std::optional<WindowTree> tree = MeasureWindowTree(gtk_widget_get_window(GTK_WIDGET(widget))))
+        events.m_report(Mapped{BordersBetween(tree->frame, tree->client)});
+    return FALSE;
+}
+
+// GDK gives the client area's place on the screen, whether the window
+// manager or the X server sent the event.
+int WindowEvents::OnConfigure(void*, void* event, void* self)
+{
+    WindowEvents& events = *static_cast<WindowEvents*>(self);
+    events.ReportStatesNow();
+    const GdkEventConfigure& configure = *static_cast<GdkEventConfigure*>(event);
+    events.m_report(Configured{{configure.x, configure.y, configure.width, configure.height}});
+    return FALSE;
+}
+
+int WindowEvents::OnProperty(void*, void* event, void* self)
+{
+    WindowEvents& events = *static_cast<WindowEvents*>(self);
+    const GdkEventProperty& property = *static_cast<GdkEventProperty*>(event);
+    if (property.atom == FrameExtentsAtom() && property.state == GDK_PROPERTY_NEW_VALUE)
+        if (const std::optional<FrameBorders> borders = PublishedFrame(property.window))
+        {
+            events.ReportStatesNow();
+            events.m_report(FramePublished{*borders});
+        }
+    return FALSE;
+}
+
+int WindowEvents::OnWindowState(void*, void* event, void* self)
+{
+    const GdkEventWindowState& state = *static_cast<GdkEventWindowState*>(event);
+    if (state.changed_mask & (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN))
+        static_cast<WindowEvents*>(self)->ReportStates(
+            {(state.new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0,
+             (state.new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0});
+    return FALSE;
+}
+
+void WindowEvents::ReportStatesNow()
+{
+    GdkWindow* window = gtk_widget_get_window(m_window.GetHandle());
+    if (!window)
+        return;
+    // GDK takes a window for maximised only when it is so both ways.
+    const std::vector<GdkAtom> atoms = StateAtoms(window);
+    ReportStates({Holds(atoms, "_NET_WM_STATE_MAXIMIZED_VERT") && Holds(atoms, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                  Holds(atoms, "_NET_WM_STATE_FULLSCREEN")});
+}
+
+void WindowEvents::ReportStates(const StateChanged& states)
+{
+    if (states.maximised == m_states.maximised && states.fullscreen == m_states.fullscreen)
+        return;
+    m_states = states;
+    m_report(states);
+}
 
 // Each handler returns FALSE: the toolkit has its own use for every one of
 // these events.
@@ -138,13 +188,12 @@ WindowEvents::WindowEvents(wxTopLevelWindow& window, const wxSize& outerSize, Re
     , m_report(std::move(report))
 {
     m_window.Bind(wxEVT_SHOW, &WindowEvents::OnShow, this);
-    gpointer data = const_cast<Report*>(&m_report);
     GtkWidget* widget = m_window.GetHandle();
     m_signalHandlers = {
-        g_signal_connect(widget, "map-event", G_CALLBACK(OnMap), data),
-        g_signal_connect(widget, "configure-event", G_CALLBACK(OnConfigure), data),
-        g_signal_connect(widget, "property-notify-event", G_CALLBACK(OnProperty), data),
-        g_signal_connect(widget, "window-state-event", G_CALLBACK(OnWindowState), data),
+        g_signal_connect(widget, "map-event", G_CALLBACK(OnMap), this),
+        g_signal_connect(widget, "configure-event", G_CALLBACK(OnConfigure), this),
+        g_signal_connect(widget, "property-notify-event", G_CALLBACK(OnProperty), this),
+        g_signal_connect(widget, "window-state-event", G_CALLBACK(OnWindowState), this),
     };
 }
 

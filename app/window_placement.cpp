@@ -1,5 +1,6 @@
 #include "window_placement.h"
 
+#include "hold_window_size.h"
 #include "move_window.h"
 #include "overloaded.h"
 
@@ -24,6 +25,7 @@ void WindowPlacement::Carry(const PlacementEvent& event)
                            },
                            [&](const Move& move) { MoveWindow(m_window, move.frame.x, move.frame.y); },
                            [&](const LeaveMaximised&) { m_window.Maximize(false); },
+                           [&](const HoldSize& hold) { HoldWindowSize(m_window, hold.held); },
                        },
                        action);
     });
