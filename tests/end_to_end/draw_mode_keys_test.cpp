@@ -1,9 +1,10 @@
-#include "support/draw_mode_picture.h"
+#include "support/ball_picture.h"
 #include "support/key_storm.h"
+#include "support/picture_wait.h"
 #include "support/poll.h"
 #include "support/projection.h"
 #include "support/segments.h"
-#include "support/velmora.h"
+#include "support/velmora_test.h"
 #include "support/vertex_fit.h"
 
 #include "canvas/draw_mode.h"
@@ -18,28 +19,22 @@
 namespace
 {
 
-// The built program on an X server of its own, typed at through XTEST the
+// The built program on a desktop of its own, typed at through XTEST the
 // way a keyboard types: GTK ignores key events sent straight to a window.
-class DrawModeKeysTest : public testing::Test
+class DrawModeKeysTest : public VelmoraTest
 {
 protected:
     void Start(bool withWindowManager, const ChildProcess::Options& options = {})
     {
-        if (withWindowManager)
-            windowManager = std::make_unique<WindowManager>(server);
-        ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window, {}, options));
+        StartDesktop(withWindowManager ? WindowManagerKind::Openbox : WindowManagerKind::None);
+        ASSERT_NO_FATAL_FAILURE(StartProgram({}, options));
     }
 
     std::optional<PictureFit> WaitForMode(int drawMode, Image& picture)
     {
-        return WaitForPictureOfMode(drawMode, [this] { return CaptureCanvas(client, window); }, picture);
+        return WaitForPictureOfMode(drawMode, [this] { return Canvas(); }, picture);
     }
 
-    XServer server;
-    std::unique_ptr<WindowManager> windowManager;
-    XClient client{server.Display()};
-    std::unique_ptr<ChildProcess> program;
-    Window window = 0;
     Image picture;
 };
 
@@ -63,7 +58,7 @@ const Activation ACTIVATIONS[] = {
      }},
     {"NoWindowManagerFocusFollowsThePointerOntoIt", false,
      [](XClient& client, Window window) {
-         const Rectangle area = client.Geometry(window);
+         const Rect area = client.Geometry(window);
          client.MovePointer(area.x + area.width / 2, area.y + area.height / 2);
      }},
     {"NoWindowManagerFocusGivenWithThePointerElsewhere", false,
@@ -86,10 +81,10 @@ TEST_P(TypingReachesTheCanvas, WhenTheWindowIsActive)
 {
     Start(GetParam().withWindowManager);
     ASSERT_TRUE(WaitForMode(DRAW_LINE_STRIP, picture));
-    GetParam().activate(client, window);
-    ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(window); })) << "the window did not become active";
+    GetParam().activate(*client, window);
+    ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(window); })) << "the window did not become active";
 
-    client.PressKey("space");
+    client->PressKey("space");
     EXPECT_TRUE(WaitForMode(DRAW_LINES, picture));
 }
 
@@ -216,13 +211,13 @@ class EachSpace : public DrawModeKeysTest, public testing::WithParamInterface<Pa
 TEST_P(EachSpace, ShowsTheNextModeAndTheFourthTheLineStripAgain)
 {
     Start(true, OptionsForPace(GetParam()));
-    ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(window); }));
+    ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(window); }));
     const int expected[] = {DRAW_LINE_STRIP, DRAW_LINES, DRAW_POINTS, DRAW_QUADS, DRAW_LINE_STRIP};
     for (int presses = 0; presses < 5; ++presses)
     {
         SCOPED_TRACE(testing::Message() << presses << " presses");
         if (presses > 0)
-            client.PressKey("space");
+            client->PressKey("space");
         const std::optional<PictureFit> fit = WaitForMode(expected[presses], picture);
         ASSERT_TRUE(fit);
         ExpectPicture(fit->drawMode, picture, fit->turn);
@@ -235,18 +230,18 @@ INSTANTIATE_TEST_SUITE_P(Pace, EachSpace, testing::Values(Pace::Full, Pace::Fram
 TEST_F(DrawModeKeysTest, AfterAStormOfRandomKeysTheModeIsTheNumberOfSpacesModuloFour)
 {
     Start(true);
-    ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(window); }));
+    ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(window); }));
     ASSERT_TRUE(WaitForMode(DRAW_LINE_STRIP, picture));
 
     // 1200 presses with their modifiers are about 4000 key events.
     int spaces = 0;
     for (const Chord& chord : KeyStorm(20240603, 1200))
     {
-        client.PressKey(chord.key, chord.modifiers);
+        client->PressKey(chord.key, chord.modifiers);
         spaces += chord.key == "space";
     }
     EXPECT_TRUE(program->IsRunning());
-    EXPECT_TRUE(client.HasKeyboardFocus(window));
+    EXPECT_TRUE(client->HasKeyboardFocus(window));
 
     // The server has handed every key to the program (PressKey waits for
     // that), but the program may still be working through them, passing
@@ -257,7 +252,7 @@ TEST_F(DrawModeKeysTest, AfterAStormOfRandomKeysTheModeIsTheNumberOfSpacesModulo
     int heldSince = -1; // the turn at which the expected mode last appeared
     const bool held = PollUntil(
         [&] {
-            fit = IdentifyPicture(CaptureCanvas(client, window), BallVertices());
+            fit = IdentifyPicture(Canvas(), BallVertices());
             if (!fit || fit->drawMode != expected)
                 heldSince = -1;
             else if (heldSince < 0)

@@ -1,7 +1,7 @@
 #include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 #include "support/tool_output.h"
-#include "support/velmora.h"
+#include "support/velmora_test.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ std::map<std::string, std::string> DesktopEntryKeys(const fs::path& path)
 
 // `cmake --install` of this build for /usr, staged in a root of the test's
 // own as a package build stages it.
-class InstallTest : public testing::Test
+class InstallTest : public VelmoraTest
 {
 protected:
     void SetUp() override
@@ -127,16 +127,10 @@ TEST_F(InstallTest, TheInstalledProgramsWindowClassIsTheDesktopEntrysStartupWMCl
     EXPECT_TRUE(fs::is_regular_file(Installed("share/icons/hicolor/48x48/apps/" + entry["Icon"] + ".png")))
         << "Icon=" << entry["Icon"] << " names no installed icon";
 
-    XServer server;
-    WindowManager windowManager(server);
-    XClient client(server.Display());
-    ChildProcess::Options options;
-    options.environment["DISPLAY"] = server.Display();
-    ChildProcess program({Installed("bin/" + entry["Exec"]).string()}, options);
-    Window window = 0;
-    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window)) << "the installed program";
+    StartDesktop();
+    ASSERT_NO_FATAL_FAILURE(StartOtherProgram({Installed("bin/" + entry["Exec"]).string()})) << "the installed program";
 
-    const std::vector<std::string> windowClass = client.Strings(window, "WM_CLASS");
+    const std::vector<std::string> windowClass = client->Strings(window, "WM_CLASS");
     ASSERT_EQ(windowClass.size(), 2u);
     EXPECT_EQ(windowClass[0], "velmora");
     EXPECT_EQ(windowClass[1], entry["StartupWMClass"]);

@@ -1,7 +1,8 @@
+#include "support/animation.h"
 #include "support/file_bytes.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
-#include "support/velmora.h"
+#include "support/velmora_test.h"
 #include "support/window_icons.h"
 
 #include <gmock/gmock.h>
@@ -20,23 +21,19 @@ std::vector<std::uint32_t> IconGroupImage(int size)
 }
 
 // The program under openbox, as the window manager sees its icon.
-class WindowIconTest : public testing::Test
+class WindowIconTest : public VelmoraTest
 {
 protected:
-    XServer server;
-    WindowManager windowManager{server};
-    XClient client{server.Display()};
+    void SetUp() override { StartDesktop(); }
 };
 
 TEST_F(WindowIconTest, TheWindowManagerGetsThe16_32And48PixelImagesOfTheIconGroup)
 {
-    std::unique_ptr<ChildProcess> program;
-    Window window = 0;
-    ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window));
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
 
     std::vector<WindowIcon> icons;
     ASSERT_TRUE(PollUntil([&] {
-        icons = ParseWindowIcons(client.Cardinals(window, "_NET_WM_ICON"));
+        icons = ParseWindowIcons(client->Cardinals(window, "_NET_WM_ICON"));
         return !icons.empty();
     })) << "the window has no _NET_WM_ICON";
 
@@ -55,22 +52,17 @@ TEST_F(WindowIconTest, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheDefa
 {
     TemporaryDirectory files;
     ChildProcess::Options options;
-    options.environment["DISPLAY"] = server.Display();
     options.standardOutput = (files.Path() / "output").string();
-    options.standardError = (files.Path() / "errors").string();
-    ChildProcess program({VELMORA_WITHOUT_ICON}, options);
-
-    Window window = 0;
-    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window));
-    EXPECT_TRUE(IsAnimating(client, window)) << "the ball does not turn";
+    ASSERT_NO_FATAL_FAILURE(StartOtherProgram({VELMORA_WITHOUT_ICON}, options));
+    EXPECT_TRUE(IsAnimating([&] { return Canvas(); })) << "the ball does not turn";
 
     // openbox writes its own default icon into the property of a window that
     // brings none.
-    for (const WindowIcon& icon : ParseWindowIcons(client.Cardinals(window, "_NET_WM_ICON")))
+    for (const WindowIcon& icon : ParseWindowIcons(client->Cardinals(window, "_NET_WM_ICON")))
         EXPECT_FALSE(icon.argb == IconGroupImage(icon.width)) << "the " << icon.width << " px icon is the program's";
-    EXPECT_TRUE(program.IsRunning());
+    EXPECT_TRUE(program->IsRunning());
     EXPECT_EQ(FileBytes(files.Path() / "output"), "");
-    EXPECT_EQ(FileBytes(files.Path() / "errors"), "");
+    EXPECT_EQ(Errors(), "");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-#include "support/main_window.h"
-
-#include "support/velmora.h"
+#include "support/animation.h"
+#include "support/velmora_test.h"
 
 #include <gtest/gtest.h>
 
@@ -38,23 +37,19 @@ const Ending ENDINGS[] = {
     {"XServerVanishes", true, SIGKILL, 1},
 };
 
-class EndingTest : public testing::TestWithParam<Ending>
+class EndingTest : public VelmoraTest, public testing::WithParamInterface<Ending>
 {
 };
 
 TEST_P(EndingTest, EndsTheAnimatingProgramPromptly)
 {
-    XServer server;
-    std::unique_ptr<ChildProcess> program;
-    {
-        // Our own connection goes first: Xlib would end this test on losing it.
-        XClient client(server.Display());
-        Window window = 0;
-        ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window));
-        ASSERT_TRUE(IsAnimating(client, window));
-    }
+    StartDesktop(WindowManagerKind::None);
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    ASSERT_TRUE(IsAnimating([&] { return Canvas(); }));
+    // The test's own connection goes first: Xlib would end this test on losing it.
+    client.reset();
 
-    ChildProcess& target = GetParam().signalsTheXServer ? server.Process() : *program;
+    ChildProcess& target = GetParam().signalsTheXServer ? desktop->XServerProcess() : *program;
     target.Signal(GetParam().signalNumber);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), GetParam().status);
 }

@@ -1,5 +1,5 @@
+#include "support/desktop.h"
 #include "support/file_bytes.h"
-#include "support/velmora.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,10 +15,10 @@ namespace
 // that our own code allocates and loses still fails the sanitizer run.
 TEST(LeakCheck, ReportsALeakOfOurOwnThroughTheSuppressions)
 {
-    XServer server;
+    const Desktop desktop(WindowManagerKind::None);
     const std::string report = testing::TempDir() + "velmora-planted-leak";
     ChildProcess::Options options;
-    options.environment["DISPLAY"] = server.Display();
+    desktop.AddTo(options);
     // This report is the test's to read, not one that fails the run.
     const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
     options.environment["ASAN_OPTIONS"] = std::string(sanitizerOptions ? sanitizerOptions : "") + ":log_path=" + report;

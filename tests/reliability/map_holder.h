@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include "support/x_connection.h"
 
-struct _XDisplay;
+#include <string>
 
 // Takes a window manager's place on a display without doing its work: the
 // windows that ask to be mapped stay unmapped, so they never show and the
@@ -11,11 +11,7 @@ class MapHolder
 {
 public:
     explicit MapHolder(const std::string& display);
-    ~MapHolder();
-
-    MapHolder(const MapHolder&) = delete;
-    MapHolder& operator=(const MapHolder&) = delete;
 
 private:
-    _XDisplay* m_display;
+    XConnection m_connection;
 };

@@ -1,7 +1,5 @@
-#include "support/file_bytes.h"
-#include "support/main_window.h"
-#include "support/temporary_directory.h"
-#include "support/velmora.h"
+#include "support/animation.h"
+#include "support/velmora_test.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +15,7 @@ struct Surroundings
     std::string name;
     ChildProcess::Options options;
     std::vector<std::string> arguments;
-    bool errorsToAFile = false; // standard error goes to a file, which must stay empty
+    bool errorsSeen = false; // standard error goes to the test's file, which must stay empty
 };
 
 void PrintTo(const Surroundings& surroundings, std::ostream* out)
@@ -25,15 +23,15 @@ void PrintTo(const Surroundings& surroundings, std::ostream* out)
     *out << surroundings.name;
 }
 
-// Errors go to a file wherever the case leaves standard error alone.
-Surroundings WithErrorsToAFile(std::string name)
+// Errors go to the test's file wherever the case leaves standard error alone.
+Surroundings WithErrorsSeen(std::string name)
 {
     return {std::move(name), {}, {}, true};
 }
 
 Surroundings Locale(const std::string& name, const std::string& locale)
 {
-    Surroundings surroundings = WithErrorsToAFile(name);
+    Surroundings surroundings = WithErrorsSeen(name);
     surroundings.options.environment["LANG"] = locale;
     surroundings.options.unsetEnvironment = {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE"};
     return surroundings;
@@ -60,7 +58,7 @@ Surroundings StandardStreamsOnAFullDevice()
 // loop must still go idle, which is when wxWidgets destroys a closed window.
 Surroundings FramesSlowerThanTheRedrawInterval()
 {
-    Surroundings surroundings = WithErrorsToAFile("FramesSlowerThanTheRedrawInterval");
+    Surroundings surroundings = WithErrorsSeen("FramesSlowerThanTheRedrawInterval");
     SlowEveryFrame(surroundings.options);
     return surroundings;
 }
@@ -69,7 +67,7 @@ Surroundings FramesSlowerThanTheRedrawInterval()
 // environment together, and one of them as long as a single one may be.
 Surroundings HugeArgumentList()
 {
-    Surroundings surroundings = WithErrorsToAFile("HugeArgumentList");
+    Surroundings surroundings = WithErrorsSeen("HugeArgumentList");
     for (int i = 0; i < 20000; ++i)
         surroundings.arguments.push_back("--argument-" + std::to_string(i) + std::string(40, 'x'));
     surroundings.arguments.push_back(std::string(128 * 1024 - 1, 'y'));
@@ -80,7 +78,7 @@ Surroundings HugeArgumentList()
 // the program shows or make it end at once if the toolkit saw it.
 Surroundings ToolkitOptions()
 {
-    Surroundings surroundings = WithErrorsToAFile("ToolkitOptions");
+    Surroundings surroundings = WithErrorsSeen("ToolkitOptions");
     surroundings.arguments = {"--display=:77", "--display", ":77",  "--g-fatal-warnings", "--name=x", "--class=Other",
                               "--help",        "--version", "-h",   "no-such-file.txt",   ""};
     return surroundings;
@@ -90,7 +88,7 @@ Surroundings ToolkitOptions()
 // that look like the toolkit's own options.
 Surroundings BinaryArguments()
 {
-    Surroundings surroundings = WithErrorsToAFile("BinaryArguments");
+    Surroundings surroundings = WithErrorsSeen("BinaryArguments");
     std::string everyByte;
     for (int byte = 1; byte < 256; ++byte)
         everyByte += static_cast<char>(byte);
@@ -99,33 +97,23 @@ Surroundings BinaryArguments()
     return surroundings;
 }
 
-class SurroundingsTest : public testing::TestWithParam<Surroundings>
+class SurroundingsTest : public VelmoraTest, public testing::WithParamInterface<Surroundings>
 {
 };
 
 TEST_P(SurroundingsTest, LeaveTheProgramShowingAndTurningTheBallUntilItIsClosed)
 {
-    XServer server;
-    WindowManager windowManager(server);
-    XClient client(server.Display());
-    TemporaryDirectory temporary;
-    const std::string errorFile = (temporary.Path() / "errors.txt").string();
-    ChildProcess::Options options = GetParam().options;
-    if (GetParam().errorsToAFile)
-        options.standardError = errorFile;
-    std::unique_ptr<ChildProcess> program;
-    Window window = 0;
-    ASSERT_NO_FATAL_FAILURE(
-        StartVelmoraAndWaitForWindow(server, client, program, window, GetParam().arguments, options));
-    EXPECT_EQ(client.Title(window), "Velmora");
-    EXPECT_EQ(client.Strings(window, "WM_CLASS"), (std::vector<std::string>{"velmora", "Velmora"}));
-    EXPECT_TRUE(IsAnimating(client, window));
+    StartDesktop();
+    ASSERT_NO_FATAL_FAILURE(StartProgram(GetParam().arguments, GetParam().options));
+    EXPECT_EQ(client->Title(window), "Velmora");
+    EXPECT_EQ(client->Strings(window, "WM_CLASS"), (std::vector<std::string>{"velmora", "Velmora"}));
+    EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
 
-    client.Close(window);
+    client->Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
-    if (GetParam().errorsToAFile)
+    if (GetParam().errorsSeen)
     {
-        EXPECT_EQ(FileBytes(errorFile), "");
+        EXPECT_EQ(Errors(), "");
     }
 }
 

@@ -1,8 +1,7 @@
-#include "support/main_window.h"
-
-#include "support/draw_mode_picture.h"
+#include "support/animation.h"
+#include "support/ball_picture.h"
 #include "support/poll.h"
-#include "support/velmora.h"
+#include "support/velmora_test.h"
 
 #include "canvas/draw_mode.h"
 
@@ -17,47 +16,47 @@ struct Copy
     Window window = 0;
 };
 
-class TwoCopiesTest : public testing::Test
+class TwoCopiesTest : public VelmoraTest
 {
 protected:
+    void SetUp() override { StartDesktop(); }
+
     // Starts one more copy and returns once its window is on screen and the
     // program has put it in its place, centred.
     void StartCopy(Copy& copy)
     {
-        copy.process = StartVelmora(server);
-        std::optional<Window> window;
-        ASSERT_TRUE(PollUntil([&] { return (window = client.FindWindowOf(copy.process->Pid())).has_value(); }))
+        copy.process = Launch();
+        std::optional<Window> found;
+        ASSERT_TRUE(PollUntil([&] { return (found = client->FindWindowOf(copy.process->Pid())).has_value(); }))
             << "no window of process " << copy.process->Pid();
-        copy.window = *window;
+        copy.window = *found;
         ASSERT_TRUE(PollUntil([&] { return IsCentred(copy.window); }));
     }
 
     bool IsCentred(Window window)
     {
-        const Rectangle area = client.Geometry(window);
-        const FrameExtents extents = client.Extents(window).value_or(FrameExtents{0, 0, 0, 0});
+        const Rect area = client->Geometry(window);
+        const FrameBorders extents = client->Extents(window).value_or(FrameBorders{0, 0, 0, 0});
         return area.x - extents.left == (XServer::WIDTH - 300) / 2 && area.y - extents.top == (XServer::HEIGHT - 300) / 2
                && area.height + extents.top + extents.bottom == 300;
     }
 
     void MoveTo(const Copy& copy, int x, int y)
     {
-        client.Move(copy.window, x, y);
+        client->Move(copy.window, x, y);
         ASSERT_TRUE(PollUntil([&] {
-            const Rectangle area = client.Geometry(copy.window);
+            const Rect area = client->Geometry(copy.window);
             return area.x == x && area.y == y;
         }));
     }
 
+    Image CanvasOf(const Copy& copy) { return client->CaptureWindow(copy.window); }
+
     std::optional<int> DrawMode(const Copy& copy)
     {
-        const std::optional<PictureFit> fit = IdentifyPicture(CaptureCanvas(client, copy.window), BallVertices());
+        const std::optional<PictureFit> fit = IdentifyPicture(CanvasOf(copy), BallVertices());
         return fit ? std::optional<int>(fit->drawMode) : std::nullopt;
     }
-
-    XServer server;
-    WindowManager windowManager{server};
-    XClient client{server.Display()};
 };
 
 // Two copies started side by side, as a user may start the program twice:
@@ -71,21 +70,21 @@ TEST_F(TwoCopiesTest, HaveIndependentWindowsThatBothAnimate)
     ASSERT_NO_FATAL_FAILURE(StartCopy(second));
     ASSERT_NO_FATAL_FAILURE(MoveTo(first, 100, 200));
     ASSERT_NO_FATAL_FAILURE(MoveTo(second, 600, 200));
-    EXPECT_TRUE(IsAnimating(client, first.window));
-    EXPECT_TRUE(IsAnimating(client, second.window));
+    EXPECT_TRUE(IsAnimating([&] { return CanvasOf(first); }));
+    EXPECT_TRUE(IsAnimating([&] { return CanvasOf(second); }));
 
-    client.Activate(second.window);
-    ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(second.window); }));
-    client.PressKey("space");
-    client.PressKey("space");
+    client->Activate(second.window);
+    ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(second.window); }));
+    client->PressKey("space");
+    client->PressKey("space");
     EXPECT_TRUE(PollUntil([&] { return DrawMode(second) == DRAW_POINTS; }));
     EXPECT_EQ(DrawMode(first), DRAW_LINE_STRIP);
 
-    client.Close(first.window);
+    client->Close(first.window);
     EXPECT_EQ(first.process->WaitForExit(std::chrono::seconds(5)), 0);
     EXPECT_TRUE(second.process->IsRunning());
-    EXPECT_TRUE(IsAnimating(client, second.window));
-    client.Close(second.window);
+    EXPECT_TRUE(IsAnimating([&] { return CanvasOf(second); }));
+    client->Close(second.window);
     EXPECT_EQ(second.process->WaitForExit(std::chrono::seconds(5)), 0);
 }
 

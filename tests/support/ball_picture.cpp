@@ -1,12 +1,9 @@
-#include "draw_mode_picture.h"
+#include "ball_picture.h"
 
-#include "poll.h"
 #include "reference_render.h"
 #include "vertex_fit.h"
 
 #include "canvas/draw_mode.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -48,21 +45,6 @@ const char* DrawModeName(int drawMode)
 {
     static const char* const names[] = {"line strip", "separate lines", "points", "quads"};
     return names[drawMode];
-}
-
-std::optional<PictureFit> WaitForPictureOfMode(int drawMode, const std::function<Image()>& capture, Image& picture)
-{
-    std::optional<PictureFit> fit;
-    const bool shown = PollUntil([&] {
-        picture = capture();
-        fit = IdentifyPicture(picture, BallVertices());
-        return fit && fit->drawMode == drawMode;
-    });
-    if (shown)
-        return fit;
-    ADD_FAILURE() << "expected the " << DrawModeName(drawMode) << ", the canvas shows "
-                  << (fit ? DrawModeName(fit->drawMode) : "no picture of the ball");
-    return std::nullopt;
 }
 
 double ShareOfLitPixelsOn(const Image& image, const VertexTable& table, const std::vector<Segment>& segments,

@@ -1,11 +1,12 @@
 #pragma once
 
+// The pictures of the ball, told and checked from the vertex table alone.
+
 #include "image.h"
 #include "segments.h"
 
 #include "canvas/vertex_table.h"
 
-#include <functional>
 #include <optional>
 
 // The program's vertex table, filled once.
@@ -26,12 +27,6 @@ struct PictureFit
 // Nothing when the picture is none of the four, as before the first frame
 // or while the window is still being placed.
 std::optional<PictureFit> IdentifyPicture(const Image& image, const VertexTable& table);
-
-// Captures the canvas until it shows the draw mode, since a key takes effect
-// at the next paint; the fit of the last capture, which is left in `picture`.
-// Nothing, and a test failure that says what the canvas shows instead, when
-// it does not come to show the mode.
-std::optional<PictureFit> WaitForPictureOfMode(int drawMode, const std::function<Image()>& capture, Image& picture);
 
 // The share of the picture's lit pixels that lie within 1.5 pixels of the
 // segments at the given turn.

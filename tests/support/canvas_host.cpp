@@ -1,7 +1,8 @@
 #include "canvas_host.h"
 
 #include "poll.h"
-#include "x_client.h"
+#include "x_capture.h"
+#include "x_connection.h"
 
 #include "canvas/draw_mode.h"
 
@@ -63,6 +64,8 @@ void CanvasHost::SelectDrawMode(int drawMode)
 
 Image CanvasHost::CaptureScreen()
 {
-    XClient client(wxGetenv("DISPLAY"));
-    return client.Capture(client.Geometry(m_canvas->GetXWindow()));
+    // A connection of its own, whose errors go unseen by the toolkit's.
+    XConnection connection(wxGetenv("DISPLAY"));
+    const wxSize size = m_canvas->GetClientSize();
+    return CaptureArea(connection, m_canvas->GetXWindow(), {0, 0, size.x, size.y}).value_or(Image());
 }

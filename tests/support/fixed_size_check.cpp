@@ -10,7 +10,7 @@ using testing::Not;
 void ExpectFixedSizeWithoutResizeOrMaximise(XClient& client, Window window)
 {
     const SizeLimits hints = client.SizeHints(window);
-    const Rectangle area = client.Geometry(window);
+    const Rect area = client.Geometry(window);
     EXPECT_TRUE(hints.hasMinimum);
     EXPECT_TRUE(hints.hasMaximum);
     EXPECT_EQ(hints.minWidth, area.width);

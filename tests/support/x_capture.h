@@ -2,12 +2,15 @@
 
 #include "image.h"
 
+#include "app/placement_geometry.h"
+
 #include <optional>
 
-struct _XDisplay;
+class XConnection;
 
-// The pixels of an area of a window, as the X server holds them: on screen
-// for the root window, in its own storage for a window redirected off
-// screen. Nothing when the server has none to give, as for a window that
-// has gone.
-std::optional<Image> CaptureArea(_XDisplay* display, unsigned long window, int x, int y, int width, int height);
+// The pixels of an area of a drawable, as the X server holds them: on the
+// screen for the root window; a window's own, redirected off the screen or
+// not, for a window, where a window system that composites its windows
+// (XWayland) shows none on the root. Nothing when the server has none to
+// give, as for a window that has gone.
+std::optional<Image> CaptureArea(XConnection& connection, unsigned long drawable, const Rect& area);

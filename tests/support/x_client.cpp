@@ -1,11 +1,13 @@
 #include "x_client.h"
 
+#include "poll.h"
 #include "x_capture.h"
 
 #include <X11/Xlib.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 extern "C" {
 #include <xdo.h>
@@ -14,6 +16,7 @@ extern "C" {
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace
 {
@@ -48,21 +51,12 @@ Property Read(Display* display, Window window, Atom name)
     return property;
 }
 
-// Errors such as a window that vanished between two requests are expected
-// while a program starts or ends; a test checks outcomes, not every request.
-int IgnoreErrors(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
 } // namespace
 
 XClient::XClient(const std::string& display)
-    : m_display(XOpenDisplay(display.c_str()))
+    : m_connection(display)
+    , m_display(m_connection.Get())
 {
-    if (!m_display)
-        throw std::runtime_error("cannot open display " + display);
-    XSetErrorHandler(IgnoreErrors);
     m_xdo = xdo_new_with_opened_display(m_display, display.c_str(), False);
     if (!m_xdo)
         throw std::runtime_error("libxdo cannot use display " + display);
@@ -70,8 +64,8 @@ XClient::XClient(const std::string& display)
 
 XClient::~XClient()
 {
+    // libxdo leaves the display it was given open.
     xdo_free(m_xdo);
-    XCloseDisplay(m_display);
 }
 
 unsigned long XClient::Intern(const std::string& name)
@@ -188,12 +182,13 @@ std::vector<std::string> XClient::Strings(Window window, const std::string& name
     return strings;
 }
 
-std::optional<FrameExtents> XClient::Extents(Window window)
+std::optional<FrameBorders> XClient::Extents(Window window)
 {
     const std::vector<long> values = Cardinals(window, "_NET_FRAME_EXTENTS");
     if (values.size() != 4)
         return std::nullopt;
-    return FrameExtents{values[0], values[1], values[2], values[3]};
+    return FrameBorders{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                        static_cast<int>(values[3])};
 }
 
 SizeLimits XClient::SizeHints(Window window)
@@ -205,7 +200,7 @@ SizeLimits XClient::SizeHints(Window window)
             hints.max_width, hints.max_height};
 }
 
-Rectangle XClient::Geometry(Window window)
+Rect XClient::Geometry(Window window)
 {
     XWindowAttributes attributes{};
     XGetWindowAttributes(m_display, window, &attributes);
@@ -216,7 +211,7 @@ Rectangle XClient::Geometry(Window window)
     return {x, y, attributes.width, attributes.height};
 }
 
-Rectangle XClient::FrameGeometry(Window window)
+Rect XClient::FrameGeometry(Window window)
 {
     Window outer = window;
     for (;;)
@@ -238,23 +233,33 @@ Rectangle XClient::FrameGeometry(Window window)
             attributes.height + 2 * attributes.border_width};
 }
 
-std::optional<Rectangle> XClient::WorkArea()
+std::optional<Rect> XClient::WorkArea()
 {
     // One rectangle a desktop; the first desktop's is the one shown.
     const std::vector<long> values = Cardinals(DefaultRootWindow(m_display), "_NET_WORKAREA");
     if (values.size() < 4)
         return std::nullopt;
-    return Rectangle{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+    return Rect{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
                      static_cast<int>(values[3])};
 }
 
-Image XClient::Capture(const Rectangle& area)
+Size XClient::ScreenSize()
 {
-    std::optional<Image> image =
-        CaptureArea(m_display, DefaultRootWindow(m_display), area.x, area.y, area.width, area.height);
+    return {DisplayWidth(m_display, DefaultScreen(m_display)), DisplayHeight(m_display, DefaultScreen(m_display))};
+}
+
+Image XClient::Capture(const Rect& area)
+{
+    std::optional<Image> image = CaptureArea(m_connection, DefaultRootWindow(m_display), area);
     if (!image)
         throw std::runtime_error("cannot capture the screen");
     return std::move(*image);
+}
+
+Image XClient::CaptureWindow(Window window)
+{
+    const Rect area = Geometry(window);
+    return CaptureArea(m_connection, window, {0, 0, area.width, area.height}).value_or(Image());
 }
 
 void XClient::Close(Window window)
@@ -296,6 +301,30 @@ void XClient::MovePointer(int x, int y)
 {
     xdo_move_mouse(m_xdo, x, y, DefaultScreen(m_display));
     XSync(m_display, False);
+}
+
+bool XClient::Drag(Window window, Point from, Point to)
+{
+    const Rect frame = FrameGeometry(window);
+    const Point moved{frame.x + to.x - from.x, frame.y + to.y - from.y};
+    // At a hand's pace: some window managers follow the pointer in a loop of
+    // their own, which takes a step in only some time after the last.
+    constexpr int STEPS = 8;
+    constexpr std::chrono::milliseconds STEP_TIME(20);
+    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), from.x, from.y, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XSync(m_display, False);
+    for (int step = 1; step <= STEPS; ++step)
+    {
+        std::this_thread::sleep_for(STEP_TIME);
+        XTestFakeMotionEvent(m_display, DefaultScreen(m_display), from.x + (to.x - from.x) * step / STEPS,
+                             from.y + (to.y - from.y) * step / STEPS, CurrentTime);
+        XSync(m_display, False);
+    }
+    std::this_thread::sleep_for(STEP_TIME);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XSync(m_display, False);
+    return PollUntil([&] { return FrameGeometry(window).Origin() == moved; });
 }
 
 bool XClient::IsWithin(Window inner, Window outer)
@@ -386,6 +415,23 @@ void XClient::ChangeState(Window window, bool add, const std::string& state, con
     XSync(m_display, False);
 }
 
+void XClient::WatchStates(Window window)
+{
+    XSelectInput(m_display, window, PropertyChangeMask);
+    XSync(m_display, False);
+    m_stateChanges[window] = 0;
+}
+
+int XClient::StateChanges(Window window)
+{
+    XSync(m_display, False);
+    XEvent event;
+    while (XCheckTypedWindowEvent(m_display, window, PropertyNotify, &event))
+        if (event.xproperty.atom == Intern("_NET_WM_STATE"))
+            ++m_stateChanges[window];
+    return m_stateChanges[window];
+}
+
 bool XClient::IsMinimised(Window window)
 {
     const std::vector<long> state = Cardinals(window, "WM_STATE");
@@ -408,7 +454,7 @@ void XClient::Move(Window window, int x, int y)
     XSync(m_display, False);
 }
 
-Window XClient::CreateWindow(const std::string& title, const Rectangle& area)
+Window XClient::CreateWindow(const std::string& title, const Rect& area)
 {
     const Window window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), area.x, area.y,
                                               static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
@@ -423,7 +469,7 @@ Window XClient::CreatePanel(ScreenEdge edge, int thickness)
 {
     const int width = DisplayWidth(m_display, DefaultScreen(m_display));
     const int height = DisplayHeight(m_display, DefaultScreen(m_display));
-    Rectangle area{0, 0, width, height};
+    Rect area{0, 0, width, height};
     // _NET_WM_STRUT_PARTIAL: the thickness kept on the left, right, top and
     // bottom edges, then where along each edge the panel runs.
     long strut[12] = {0, 0, 0, 0, 0, height - 1, 0, height - 1, 0, width - 1, 0, width - 1};

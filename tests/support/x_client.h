@@ -1,8 +1,12 @@
 #pragma once
 
 #include "image.h"
+#include "x_connection.h"
+
+#include "app/placement_geometry.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,18 +14,9 @@
 #include <sys/types.h>
 
 // Xlib's own headers define macros (None, Bool, Status...) that clash with
-// other libraries, so they stay inside x_client.cpp.
+// other libraries, so they stay inside the support's own sources.
 using Window = unsigned long;
-struct _XDisplay;
 struct xdo;
-
-struct Rectangle
-{
-    int x;
-    int y;
-    int width;
-    int height;
-};
 
 enum class ScreenEdge
 {
@@ -39,14 +34,6 @@ struct SizeLimits
     int minHeight;
     int maxWidth;
     int maxHeight;
-};
-
-struct FrameExtents
-{
-    long left;
-    long right;
-    long top;
-    long bottom;
 };
 
 // A test's own connection to an X server, for looking at windows the way a
@@ -76,20 +63,27 @@ public:
     std::vector<long> Cardinals(Window window, const std::string& property);
     std::vector<std::string> AtomNames(Window window, const std::string& property);
     std::vector<std::string> Strings(Window window, const std::string& property);
-    std::optional<FrameExtents> Extents(Window window);
+    // The frame the window manager says it has put around the window
+    // (_NET_FRAME_EXTENTS); nothing while it has said nothing.
+    std::optional<FrameBorders> Extents(Window window);
     SizeLimits SizeHints(Window window);
 
     // The window's client area in root coordinates.
-    Rectangle Geometry(Window window);
+    Rect Geometry(Window window);
     // The outer edge of the window manager's frame around the window, in
-    // root coordinates: the window's ancestor just below the root window, or
-    // the window itself where it has no frame.
-    Rectangle FrameGeometry(Window window);
+    // root coordinates: the window's ancestor just below the root window,
+    // its border included, or the window itself where nothing frames it.
+    Rect FrameGeometry(Window window);
     // The part of the screen the window manager leaves to windows, without
     // the strips that panels keep for themselves; nothing until it says.
-    std::optional<Rectangle> WorkArea();
+    std::optional<Rect> WorkArea();
+    Size ScreenSize();
 
-    Image Capture(const Rectangle& area);
+    // What the screen shows of an area of it.
+    Image Capture(const Rect& area);
+    // What a window holds, as the X server keeps it: where windows are
+    // composited (XWayland), the root shows none of them.
+    Image CaptureWindow(Window window);
 
     // Asks the window manager (or, without one, the window itself) to close
     // it, as its close button does.
@@ -98,6 +92,10 @@ public:
     void PressKey(const std::string& keysym, const std::vector<std::string>& modifiers = {});
     // Moves the pointer through XTEST, as a mouse would.
     void MovePointer(int x, int y);
+    // Drags a window by a place on its frame, such as its title bar, to
+    // another with the first button through XTEST, as a user moves it;
+    // whether its frame followed.
+    bool Drag(Window window, Point from, Point to);
 
     // Whether typing now reaches this window or one inside it: it holds the
     // input focus, or the focus follows the pointer and the pointer is on it.
@@ -113,12 +111,17 @@ public:
     // a window menu, a key binding or a pager does: one or two of
     // _NET_WM_STATE's atoms, such as the two that maximise a window.
     void ChangeState(Window window, bool add, const std::string& state, const std::string& otherState = "");
+    // Starts counting the changes the window manager makes to the window's
+    // states (_NET_WM_STATE), which show that it has taken a request in.
+    void WatchStates(Window window);
+    // How many changes to the window's states have come since WatchStates.
+    int StateChanges(Window window);
     // Whether the window manager has the window minimised (ICCCM's iconic state).
     bool IsMinimised(Window window);
     // Asks the window manager to move a window's client area to a place on the screen.
     void Move(Window window, int x, int y);
     // A plain window of our own, mapped at the given place.
-    Window CreateWindow(const std::string& title, const Rectangle& area);
+    Window CreateWindow(const std::string& title, const Rect& area);
     // A panel of our own along an edge of the screen, as a desktop's task bar
     // is: a dock window that keeps a strip of the given thickness for itself.
     Window CreatePanel(ScreenEdge edge, int thickness);
@@ -131,6 +134,8 @@ private:
     bool IsWithin(Window inner, Window outer);
     Window DeepestUnderPointer();
 
+    XConnection m_connection;
     _XDisplay* m_display;
     xdo* m_xdo;
+    std::map<Window, int> m_stateChanges;
 };

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "child_process.h"
-#include "temporary_directory.h"
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,35 +24,7 @@ private:
     std::string m_display;
 };
 
-// The window managers the program is tested under: openbox; Plasma's KWin
-// with its Breeze decorations, which publishes a window's frame only once the
-// window is mapped; and ctwm, which publishes no frame at all and places a
-// new window by its own rule.
-enum class WindowManagerKind
-{
-    Openbox,
-    KWin,
-    Ctwm,
-};
-
-std::string Name(WindowManagerKind kind);
-// How GoogleTest shows a test's window manager.
-void PrintTo(WindowManagerKind kind, std::ostream* stream);
-
-// A window manager running on a server, ready once it has announced itself.
-// KWin gets a D-Bus session bus of its own that starts no services, and a
-// directory of its own for its settings, caches and runtime files; all of
-// them go with the object.
-class WindowManager
-{
-public:
-    explicit WindowManager(const XServer& server, WindowManagerKind kind = WindowManagerKind::Openbox);
-
-private:
-    void StartKWin(const XServer& server);
-
-    // Ended in the reverse order: the window manager, its bus, its directory.
-    std::unique_ptr<TemporaryDirectory> m_home;
-    std::unique_ptr<ChildProcess> m_bus;
-    std::unique_ptr<ChildProcess> m_process;
-};
+// The first line a child writes to a pipe of its own, as Xvfb writes its
+// display number and dbus-daemon its address once they accept clients;
+// empty if none comes within ten seconds. Closes the pipe.
+std::string FirstLineFrom(int descriptor);

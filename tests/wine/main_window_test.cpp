@@ -1,9 +1,7 @@
 #include "velmora_under_wine.h"
 
-#include "support/file_bytes.h"
 #include "support/fixed_size_check.h"
 #include "support/poll.h"
-#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +10,10 @@ namespace
 
 // velmora.exe under Wine and openbox, as a user of Wine on a Linux desktop
 // starts it.
-class MainWindowUnderWine : public testing::Test
+class MainWindowUnderWine : public VelmoraUnderWineTest
 {
 protected:
-    void Start(const std::vector<std::string>& arguments = {})
-    {
-        ChildProcess::Options options;
-        options.standardError = errors;
-        program = StartVelmoraUnderWine(server, wine, arguments, options);
-        ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window, WINE_START_TIMEOUT));
-    }
-
-    XServer server;
-    WindowManager windowManager{server};
-    XClient client{server.Display()};
-    WineServer wine;
-    TemporaryDirectory temporary;
-    std::string errors = (temporary.Path() / "errors.txt").string();
-    std::unique_ptr<ChildProcess> program;
-    Window window = 0;
+    void SetUp() override { StartDesktop(); }
 };
 
 // On Windows the frame's outer size, caption and borders included, is
@@ -43,10 +26,10 @@ protected:
 // centred on the screen.
 TEST_F(MainWindowUnderWine, IsTitledVelmoraAndAsWineReckonsIt300x300CentredOnTheScreen)
 {
-    Start();
-    EXPECT_EQ(client.Title(window), "Velmora");
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    EXPECT_EQ(client->Title(window), "Velmora");
 
-    const Rectangle area = client.Geometry(window);
+    const Rect area = client->Geometry(window);
     const int border = (300 - area.width) / 2;
     const int top = 300 - area.height - border;
     EXPECT_EQ(area.width + 2 * border, 300) << "left and right borders differ";
@@ -55,22 +38,22 @@ TEST_F(MainWindowUnderWine, IsTitledVelmoraAndAsWineReckonsIt300x300CentredOnThe
     EXPECT_EQ(area.x - border, (XServer::WIDTH - 300) / 2);
     EXPECT_EQ(area.y - top, (XServer::HEIGHT - 300) / 2);
 
-    const FrameExtents extents = client.Extents(window).value_or(FrameExtents{0, 0, 0, 0});
+    const FrameBorders extents = client->Extents(window).value_or(FrameBorders{0, 0, 0, 0});
     EXPECT_GT(extents.top, 0) << "the window manager gave the window no caption";
 }
 
 TEST_F(MainWindowUnderWine, CannotBeResizedOrMaximised)
 {
-    Start();
-    ExpectFixedSizeWithoutResizeOrMaximise(client, window);
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    ExpectFixedSizeWithoutResizeOrMaximise(*client, window);
 }
 
 TEST_F(MainWindowUnderWine, ClosingTheWindowEndsTheProgramWithStatusZero)
 {
-    Start();
-    client.Close(window);
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    client->Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0);
-    EXPECT_EQ(FileBytes(errors), "");
+    EXPECT_EQ(Errors(), "");
 }
 
 // Whatever it is started with, including the options Windows programs
@@ -83,13 +66,13 @@ TEST_F(MainWindowUnderWine, IgnoresItsCommandLine)
     for (const auto& arguments : commandLines)
     {
         SCOPED_TRACE(testing::PrintToString(arguments));
-        Start(arguments);
+        ASSERT_NO_FATAL_FAILURE(StartProgram(arguments));
         EXPECT_TRUE(program->IsRunning());
-        EXPECT_EQ(client.Title(window), "Velmora");
-        client.Close(window);
+        EXPECT_EQ(client->Title(window), "Velmora");
+        client->Close(window);
         EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0);
-        EXPECT_EQ(FileBytes(errors), "");
-        PollUntil([&] { return !client.FindWindow("Velmora"); });
+        EXPECT_EQ(Errors(), "");
+        PollUntil([&] { return !client->FindWindow("Velmora"); });
     }
 }
 

@@ -1,7 +1,8 @@
 #include "velmora_under_wine.h"
 #include "wine_gl_window.h"
 
-#include "support/draw_mode_picture.h"
+#include "support/ball_picture.h"
+#include "support/picture_wait.h"
 #include "support/poll.h"
 
 #include "canvas/draw_mode.h"
@@ -14,32 +15,27 @@ namespace
 // The picture of velmora.exe under Wine and openbox, read from the window
 // Wine draws its OpenGL into (see WineGLWindow), and typed at through XTEST
 // as a keyboard types.
-class PictureUnderWine : public testing::Test
+class PictureUnderWine : public VelmoraUnderWineTest
 {
 protected:
     void SetUp() override
     {
-        program = StartVelmoraUnderWine(server, wine);
-        ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window, WINE_START_TIMEOUT));
+        StartDesktop();
+        canvas = std::make_unique<WineGLWindow>(desktop->Display());
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
         // The canvas fills the main window's client area.
-        const Rectangle area = client.Geometry(window);
-        ASSERT_TRUE(PollUntil([&] { return canvas.Find(area.width, area.height); }))
+        const Rect area = client->Geometry(window);
+        ASSERT_TRUE(PollUntil([&] { return canvas->Find(area.width, area.height); }))
             << "Wine drew no OpenGL window of the canvas's size " << area.width << "x" << area.height;
     }
 
     std::optional<PictureFit> WaitForMode(int drawMode)
     {
         Image picture;
-        return WaitForPictureOfMode(drawMode, [this] { return canvas.Capture(); }, picture);
+        return WaitForPictureOfMode(drawMode, [this] { return canvas->Capture(); }, picture);
     }
 
-    XServer server;
-    WindowManager windowManager{server};
-    XClient client{server.Display()};
-    WineGLWindow canvas{server.Display()};
-    WineServer wine;
-    std::unique_ptr<ChildProcess> program;
-    Window window = 0;
+    std::unique_ptr<WineGLWindow> canvas;
 };
 
 // The ball as the projection of the vertex table puts it, at one turn and
@@ -50,20 +46,20 @@ TEST_F(PictureUnderWine, IsTheBallTurning)
     ASSERT_TRUE(first);
     std::optional<PictureFit> later;
     EXPECT_TRUE(PollUntil([&] {
-        later = IdentifyPicture(canvas.Capture(), BallVertices());
+        later = IdentifyPicture(canvas->Capture(), BallVertices());
         return later && later->drawMode == DRAW_LINE_STRIP && later->turn != first->turn;
     })) << "the ball stays at " << first->turn << " degrees";
 }
 
 TEST_F(PictureUnderWine, EachSpaceShowsTheNextModeAndTheFourthTheLineStripAgain)
 {
-    ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(window); })) << "the window did not become active";
+    ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(window); })) << "the window did not become active";
     const int expected[] = {DRAW_LINE_STRIP, DRAW_LINES, DRAW_POINTS, DRAW_QUADS, DRAW_LINE_STRIP};
     for (int presses = 0; presses < 5; ++presses)
     {
         SCOPED_TRACE(testing::Message() << presses << " presses");
         if (presses > 0)
-            client.PressKey("space");
+            client->PressKey("space");
         ASSERT_TRUE(WaitForMode(expected[presses]));
     }
 }

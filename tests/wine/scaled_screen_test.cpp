@@ -1,7 +1,7 @@
 #include "velmora_under_wine.h"
 #include "wine_gl_window.h"
 
-#include "support/draw_mode_picture.h"
+#include "support/picture_wait.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
 
@@ -39,43 +39,48 @@ struct WindowMetrics
     int dpi;
 };
 
-// Asked by window_metrics.exe, inside Wine; nothing while there is no window
-// of the title.
-std::optional<WindowMetrics> MetricsOf(const std::string& title, const XServer& server, const WineServer& wine)
-{
-    TemporaryDirectory directory;
-    ChildProcess::Options options;
-    options.standardOutput = (directory.Path() / "metrics").string();
-    const std::unique_ptr<ChildProcess> asking = StartUnderWine(VELMORA_WINDOW_METRICS_EXE, server, wine, {title}, options);
-    if (asking->WaitForExit(WINE_START_TIMEOUT) != 0)
-        return std::nullopt;
-    std::ifstream file(options.standardOutput);
-    WindowMetrics m{};
-    if (!(file >> m.x >> m.y >> m.width >> m.height >> m.clientWidth >> m.clientHeight >> m.dpi))
-        return std::nullopt;
-    return m;
-}
-
-class ScaledScreen : public testing::TestWithParam<Scale>
+class ScaledScreen : public VelmoraUnderWineTest, public testing::WithParamInterface<Scale>
 {
 protected:
-    XServer server;
-    WindowManager windowManager{server};
-    XClient client{server.Display()};
-    WineGLWindow canvas{server.Display()};
-    WineServer wine{std::string(VELMORA_SCALED_WINE_PREFIX) + "-" + std::to_string(GetParam().dpi)};
+    ScaledScreen()
+        : VelmoraUnderWineTest(std::string(VELMORA_SCALED_WINE_PREFIX) + "-" + std::to_string(GetParam().dpi))
+    {
+    }
+
+    void SetUp() override
+    {
+        StartDesktop();
+        canvas = std::make_unique<WineGLWindow>(desktop->Display());
+    }
+
+    // Asked by window_metrics.exe, inside Wine; nothing while there is no
+    // window of the title.
+    std::optional<WindowMetrics> MetricsOf(const std::string& title)
+    {
+        TemporaryDirectory directory;
+        ChildProcess::Options options;
+        options.standardOutput = (directory.Path() / "metrics").string();
+        const std::unique_ptr<ChildProcess> asking = StartUnderWine(VELMORA_WINDOW_METRICS_EXE, {title}, options);
+        if (asking->WaitForExit(WINE_START_TIMEOUT) != 0)
+            return std::nullopt;
+        std::ifstream file(options.standardOutput);
+        WindowMetrics m{};
+        if (!(file >> m.x >> m.y >> m.width >> m.height >> m.clientWidth >> m.clientHeight >> m.dpi))
+            return std::nullopt;
+        return m;
+    }
+
+    std::unique_ptr<WineGLWindow> canvas;
 };
 
-TEST_P(ScaledScreen, TheWindowIs300By300DeviceIndependentPixelsCentredAndTheBallFillsItsCanvas)
+TEST_P(ScaledScreen, TheWindowIs300By300DeviceIndependentPixelsCentredAndShowsTheRoundBall)
 {
-    const std::unique_ptr<ChildProcess> program = StartVelmoraUnderWine(server, wine);
-    Window window = 0;
-    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window, WINE_START_TIMEOUT));
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
 
     const int size = GetParam().outerSize;
     std::optional<WindowMetrics> metrics;
     EXPECT_TRUE(PollUntil([&] {
-        metrics = MetricsOf("Velmora", server, wine);
+        metrics = MetricsOf("Velmora");
         return metrics && metrics->width == size && metrics->height == size;
     })) << "the window is " << (metrics ? metrics->width : 0) << "x" << (metrics ? metrics->height : 0);
     ASSERT_TRUE(metrics);
@@ -84,12 +89,13 @@ TEST_P(ScaledScreen, TheWindowIs300By300DeviceIndependentPixelsCentredAndTheBall
     EXPECT_LE(std::abs(metrics->y - (XServer::HEIGHT - size) / 2), 1) << "not centred down";
 
     // The canvas fills the client area, at the screen's own pixels, and the
-    // picture is the ball as the projection puts it on the whole canvas.
-    ASSERT_TRUE(PollUntil([&] { return canvas.Find(metrics->clientWidth, metrics->clientHeight); }))
+    // picture is the round ball as the projection puts it in the largest
+    // square the canvas holds.
+    ASSERT_TRUE(PollUntil([&] { return canvas->Find(metrics->clientWidth, metrics->clientHeight); }))
         << "Wine drew no OpenGL window of the client area's size " << metrics->clientWidth << "x"
         << metrics->clientHeight;
     Image picture;
-    EXPECT_TRUE(WaitForPictureOfMode(DRAW_LINE_STRIP, [this] { return canvas.Capture(); }, picture));
+    EXPECT_TRUE(WaitForPictureOfMode(DRAW_LINE_STRIP, [this] { return canvas->Capture(); }, picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ScaledScreen, testing::Values(Scale{96, 300}, Scale{144, 450}, Scale{192, 600}),

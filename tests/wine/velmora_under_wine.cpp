@@ -2,19 +2,25 @@
 
 #include <utility>
 
-std::unique_ptr<ChildProcess> StartUnderWine(const std::string& program, const XServer& server, const WineServer& wine,
-                                             const std::vector<std::string>& arguments, ChildProcess::Options options)
+VelmoraUnderWineTest::VelmoraUnderWineTest(std::string prefix)
+    : wine(std::move(prefix))
 {
+    windowTimeout = WINE_START_TIMEOUT;
+}
+
+std::unique_ptr<ChildProcess> VelmoraUnderWineTest::StartUnderWine(const std::string& program,
+                                                                   const std::vector<std::string>& arguments,
+                                                                   ChildProcess::Options options)
+{
+    desktop->AddTo(options);
+    wine.AddTo(options);
     std::vector<std::string> command{VELMORA_WINE, program};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    wine.AddTo(options);
-    options.environment["DISPLAY"] = server.Display();
     return std::make_unique<ChildProcess>(command, options);
 }
 
-std::unique_ptr<ChildProcess> StartVelmoraUnderWine(const XServer& server, const WineServer& wine,
-                                                    const std::vector<std::string>& arguments,
-                                                    ChildProcess::Options options)
+std::unique_ptr<ChildProcess> VelmoraUnderWineTest::StartOnDesktop(const std::vector<std::string>& arguments,
+                                                                   ChildProcess::Options options)
 {
-    return StartUnderWine(VELMORA_EXE, server, wine, arguments, std::move(options));
+    return StartUnderWine(VELMORA_EXE, arguments, std::move(options));
 }

@@ -1,7 +1,7 @@
 #include "velmora_under_wine.h"
 #include "wine_gl_window.h"
 
-#include "support/draw_mode_picture.h"
+#include "support/ball_picture.h"
 #include "support/file_bytes.h"
 #include "support/poll.h"
 #include "support/temporary_directory.h"
@@ -22,19 +22,19 @@ const std::filesystem::path RESOURCES = VELMORA_RESOURCES_DIR;
 // program takes from the icon group at the system's two icon sizes, 32 and
 // 16 pixels; the 48 pixel image is there for the shell to show the file
 // with. Wine hands those two to the window manager.
-TEST(WindowIconUnderWine, TheWindowManagerGetsThe16And32PixelImagesOfTheIconGroup)
+class WindowIconUnderWine : public VelmoraUnderWineTest
 {
-    XServer server;
-    WindowManager windowManager{server};
-    XClient client{server.Display()};
-    WineServer wine;
-    const std::unique_ptr<ChildProcess> program = StartVelmoraUnderWine(server, wine);
-    Window window = 0;
-    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window, WINE_START_TIMEOUT));
+protected:
+    void SetUp() override { StartDesktop(); }
+};
+
+TEST_F(WindowIconUnderWine, TheWindowManagerGetsThe16And32PixelImagesOfTheIconGroup)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
 
     std::vector<WindowIcon> icons;
     ASSERT_TRUE(PollUntil([&] {
-        icons = ParseWindowIcons(client.Cardinals(window, "_NET_WM_ICON"));
+        icons = ParseWindowIcons(client->Cardinals(window, "_NET_WM_ICON"));
         return icons.size() >= 2;
     })) << "the window has not got two icons";
 
@@ -55,23 +55,17 @@ TEST(WindowIconUnderWine, TheWindowManagerGetsThe16And32PixelImagesOfTheIconGrou
 // Where the executable has no icon group of that name, the window keeps the
 // platform's default icon, and the program says nothing: no output and no
 // message box.
-TEST(WindowIconUnderWine, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheDefaultIcon)
+TEST_F(WindowIconUnderWine, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheDefaultIcon)
 {
-    XServer server;
-    WindowManager windowManager{server};
-    XClient client{server.Display()};
-    WineGLWindow canvas{server.Display()};
-    WineServer wine;
+    WineGLWindow canvas(desktop->Display());
     TemporaryDirectory files;
     ChildProcess::Options options;
     options.standardOutput = (files.Path() / "output").string();
-    options.standardError = (files.Path() / "errors").string();
-    const std::unique_ptr<ChildProcess> program = StartUnderWine(VELMORA_WITHOUT_ICON_EXE, server, wine, {}, options);
-    Window window = 0;
-    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow(client, window, WINE_START_TIMEOUT));
+    wine.AddTo(options);
+    ASSERT_NO_FATAL_FAILURE(StartOtherProgram({VELMORA_WINE, VELMORA_WITHOUT_ICON_EXE}, options));
 
     // A message box would be up long before the ball has turned a quarter.
-    const Rectangle area = client.Geometry(window);
+    const Rect area = client->Geometry(window);
     ASSERT_TRUE(PollUntil([&] { return canvas.Find(area.width, area.height); })) << "no OpenGL window";
     const VertexTable& table = BallVertices();
     const int firstTurn = BestFittingTurn(canvas.Capture(), table);
@@ -79,10 +73,10 @@ TEST(WindowIconUnderWine, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheD
         const int turnedOn = (BestFittingTurn(canvas.Capture(), table) - firstTurn + 360) % 360;
         return turnedOn >= 90 && turnedOn < 180;
     })) << "the ball does not turn";
-    for (Window shown : client.ManagedWindows())
-        EXPECT_EQ(shown, window) << "the program also shows \"" << client.Title(shown) << "\"";
+    for (Window shown : client->ManagedWindows())
+        EXPECT_EQ(shown, window) << "the program also shows \"" << client->Title(shown) << "\"";
 
-    for (const WindowIcon& icon : ParseWindowIcons(client.Cardinals(window, "_NET_WM_ICON")))
+    for (const WindowIcon& icon : ParseWindowIcons(client->Cardinals(window, "_NET_WM_ICON")))
     {
         const std::filesystem::path image = RESOURCES / ("vlm-" + std::to_string(icon.width) + ".png");
         EXPECT_FALSE(std::filesystem::exists(image) && icon.argb == PngArgb(image.string()))
@@ -90,7 +84,7 @@ TEST(WindowIconUnderWine, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheD
     }
     EXPECT_TRUE(program->IsRunning());
     EXPECT_EQ(FileBytes(files.Path() / "output"), "");
-    EXPECT_EQ(FileBytes(files.Path() / "errors"), "");
+    EXPECT_EQ(Errors(), "");
 }
 
 } // namespace

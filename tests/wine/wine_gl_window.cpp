@@ -4,17 +4,10 @@
 
 #include <X11/Xlib.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace
 {
-
-// The window may go away between two requests while the program ends.
-int IgnoreErrors(Display*, XErrorEvent*)
-{
-    return 0;
-}
 
 std::vector<Window> Children(Display* display, Window parent)
 {
@@ -33,28 +26,21 @@ std::vector<Window> Children(Display* display, Window parent)
 } // namespace
 
 WineGLWindow::WineGLWindow(const std::string& display)
-    : m_display(XOpenDisplay(display.c_str()))
+    : m_connection(display)
 {
-    if (!m_display)
-        throw std::runtime_error("cannot open display " + display);
-    XSetErrorHandler(IgnoreErrors);
-}
-
-WineGLWindow::~WineGLWindow()
-{
-    XCloseDisplay(m_display);
 }
 
 bool WineGLWindow::Find(int width, int height)
 {
-    for (Window holder : Children(m_display, DefaultRootWindow(m_display)))
+    Display* display = m_connection.Get();
+    for (Window holder : Children(display, DefaultRootWindow(display)))
     {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(m_display, holder, &attributes) || !attributes.override_redirect
+        if (!XGetWindowAttributes(display, holder, &attributes) || !attributes.override_redirect
             || attributes.width != 1 || attributes.height != 1)
             continue;
-        for (Window window : Children(m_display, holder))
-            if (XGetWindowAttributes(m_display, window, &attributes) && attributes.width == width
+        for (Window window : Children(display, holder))
+            if (XGetWindowAttributes(display, window, &attributes) && attributes.width == width
                 && attributes.height == height)
             {
                 m_window = window;
@@ -70,5 +56,5 @@ Image WineGLWindow::Capture()
 {
     if (!m_window)
         return Image();
-    return CaptureArea(m_display, m_window, 0, 0, m_width, m_height).value_or(Image());
+    return CaptureArea(m_connection, m_window, {0, 0, m_width, m_height}).value_or(Image());
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "support/image.h"
+#include "support/x_connection.h"
 
-#include <optional>
 #include <string>
-
-struct _XDisplay;
 
 // Where Wine draws the OpenGL of a child window, such as the program's
 // canvas. On Windows the canvas is an ordinary child window of the main
@@ -19,10 +17,6 @@ class WineGLWindow
 {
 public:
     explicit WineGLWindow(const std::string& display);
-    ~WineGLWindow();
-
-    WineGLWindow(const WineGLWindow&) = delete;
-    WineGLWindow& operator=(const WineGLWindow&) = delete;
 
     // Looks for the off-screen window of the given size; whether there is one.
     bool Find(int width, int height);
@@ -31,7 +25,7 @@ public:
     Image Capture();
 
 private:
-    _XDisplay* m_display;
+    XConnection m_connection;
     unsigned long m_window = 0;
     int m_width = 0;
     int m_height = 0;

@@ -2,10 +2,10 @@
 #include "soak_duration.h"
 #include "x_resources.h"
 
-#include "support/file_bytes.h"
 #include "support/poll.h"
-#include "support/temporary_directory.h"
-#include "support/velmora.h"
+#include "support/velmora_test.h"
+
+#include "canvas/draw_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -50,20 +50,20 @@ struct Holdings
     ResourceCounts resources;
 };
 
-class SoakTest : public testing::Test
+class SoakTest : public VelmoraTest
 {
 protected:
     Holdings Now()
     {
         return {ResidentKilobytes(program->Pid()), OpenDescriptors(program->Pid()),
-                ClientResources(server.Display(), window)};
+                ClientResources(desktop->Display(), window)};
     }
 
-    // Space four times: every draw mode once and back to the line strip.
+    // Every draw mode once and back to the line strip.
     void CycleDrawModes()
     {
-        for (int i = 0; i < 4; ++i)
-            client.PressKey("space");
+        for (int i = 0; i < DRAW_MODE_COUNT; ++i)
+            client->PressKey("space");
     }
 
     // Animates until the time is up, cycling the draw modes as it goes.
@@ -77,14 +77,6 @@ protected:
             ASSERT_TRUE(program->IsRunning());
         }
     }
-
-    XServer server;
-    WindowManager windowManager{server};
-    XClient client{server.Display()};
-    TemporaryDirectory temporary;
-    std::string errors = (temporary.Path() / "errors.txt").string();
-    std::unique_ptr<ChildProcess> program;
-    Window window = 0;
 };
 
 // The program animating for a long while, its draw modes cycled every two
@@ -92,17 +84,17 @@ protected:
 // picture is one it showed at the start, so the turn has not drifted.
 TEST_F(SoakTest, HoldsNoMoreThanAfterWarmUpAndShowsTheSamePictures)
 {
+    StartDesktop();
     ChildProcess::Options options;
-    options.standardError = errors;
     // glibc raises its threshold for serving large blocks by mmap to the
     // largest such block freed so far, and from then on keeps blocks of that
     // size in the heap: a one-time step of about 1 MB, minutes into the run,
     // that is the allocator's policy and no leak. Held at its default (128
     // KiB), resident memory grows only by what the program really keeps.
     options.environment["MALLOC_MMAP_THRESHOLD_"] = "131072";
-    ASSERT_NO_FATAL_FAILURE(StartVelmoraAndWaitForWindow(server, client, program, window, {}, options));
-    client.Activate(window);
-    ASSERT_TRUE(PollUntil([&] { return client.HasKeyboardFocus(window); }));
+    ASSERT_NO_FATAL_FAILURE(StartProgram({}, options));
+    client->Activate(window);
+    ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(window); }));
 
     ASSERT_NO_FATAL_FAILURE(AnimateFor(WARM_UP));
 
@@ -111,12 +103,12 @@ TEST_F(SoakTest, HoldsNoMoreThanAfterWarmUpAndShowsTheSamePictures)
     std::set<std::uint64_t> startPictures;
     const Clock::time_point startEnd = Clock::now() + START_PICTURES;
     while (Clock::now() < startEnd)
-        startPictures.insert(Fingerprint(CaptureCanvas(client, window)));
+        startPictures.insert(Fingerprint(Canvas()));
     ASSERT_GE(startPictures.size(), 20u) << "the ball hardly turns";
 
     const Holdings before = Now();
     ASSERT_NO_FATAL_FAILURE(AnimateFor(SoakDuration() - WARM_UP - START_PICTURES));
-    EXPECT_TRUE(PollUntil([&] { return startPictures.count(Fingerprint(CaptureCanvas(client, window))) > 0; }))
+    EXPECT_TRUE(PollUntil([&] { return startPictures.count(Fingerprint(Canvas())) > 0; }))
         << "no picture at the end is one of the " << startPictures.size() << " taken at the start";
 
     Holdings after = Now();
@@ -136,9 +128,9 @@ TEST_F(SoakTest, HoldsNoMoreThanAfterWarmUpAndShowsTheSamePictures)
               << "  X resources before: " << Describe(before.resources) << "\n"
               << "  X resources after:  " << Describe(after.resources) << "\n";
 
-    client.Close(window);
+    client->Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
-    EXPECT_EQ(FileBytes(errors), "");
+    EXPECT_EQ(Errors(), "");
 }
 
 } // namespace

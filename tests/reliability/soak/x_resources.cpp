@@ -1,9 +1,9 @@
 #include "x_resources.h"
 
+#include "support/x_connection.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XRes.h>
-
-#include <memory>
 
 namespace
 {
@@ -27,21 +27,21 @@ XID OwnerOf(Display* display, XID window)
 
 ResourceCounts ClientResources(const std::string& displayName, unsigned long window)
 {
-    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(displayName.c_str()),
-                                                                     XCloseDisplay);
+    const XConnection connection(displayName);
+    Display* display = connection.Get();
     ResourceCounts counts;
     int event = 0;
     int error = 0;
-    if (!display || !XResQueryExtension(display.get(), &event, &error))
+    if (!XResQueryExtension(display, &event, &error))
         return counts;
-    const XID owner = OwnerOf(display.get(), window);
+    const XID owner = OwnerOf(display, window);
     int typeCount = 0;
     XResType* types = nullptr;
-    if (!owner || !XResQueryClientResources(display.get(), owner, &typeCount, &types))
+    if (!owner || !XResQueryClientResources(display, owner, &typeCount, &types))
         return counts;
     for (int i = 0; i < typeCount; ++i)
     {
-        char* name = XGetAtomName(display.get(), types[i].resource_type);
+        char* name = XGetAtomName(display, types[i].resource_type);
         if (name)
         {
             counts[name] = types[i].count;

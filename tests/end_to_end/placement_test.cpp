@@ -1,0 +1,189 @@
+#include "main_window.h"
+
+#include "support/animation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A desktop the window is shown on.
+struct DesktopCase
+{
+    std::string name;
+    WindowManagerKind windowManager;
+    std::optional<ScreenEdge> panel;
+};
+
+void PrintTo(const DesktopCase& desktop, std::ostream* out)
+{
+    *out << desktop.name;
+}
+
+std::string CaseName(const testing::TestParamInfo<DesktopCase>& info)
+{
+    return info.param.name;
+}
+
+// The Wayland desktops of Debian 13, where their packages are installed.
+std::vector<DesktopCase> WithWaylandDesktops(std::vector<DesktopCase> cases, bool labwc, bool kwin)
+{
+#ifdef VELMORA_TEST_LABWC
+    if (labwc)
+        cases.push_back({"Labwc", WindowManagerKind::Labwc, std::nullopt});
+#endif
+#ifdef VELMORA_TEST_KWIN_WAYLAND
+    if (kwin)
+        cases.push_back({"KWinWayland", WindowManagerKind::KWinWayland, std::nullopt});
+#endif
+    static_cast<void>(labwc);
+    static_cast<void>(kwin);
+    return cases;
+}
+
+class PlacementTest : public MainWindowTest, public testing::WithParamInterface<DesktopCase>
+{
+protected:
+    void SetUp() override
+    {
+        StartDesktop(GetParam().windowManager, {{}, GetParam().panel});
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+    }
+};
+
+// Centred means centred in the work area, which panels make smaller than the
+// screen. The outer frame is what the user sees as the window: the frame the
+// window manager publishes, or else the one it puts around the window in the
+// window tree (ctwm 4.0, blackbox); where the frame is drawn outside X
+// (labwc), the window's own area. It is placed once the window manager has
+// put the window, and still there once the ball has turned a while.
+using CentredPlacementTest = PlacementTest;
+
+TEST_P(CentredPlacementTest, OuterFrameIs300x300CentredInTheWorkAreaAroundTheRoundBall)
+{
+    ASSERT_TRUE(OuterFrameComesTo(Centred()));
+    EXPECT_TRUE(ShowsTheRoundBall());
+    EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
+    EXPECT_EQ(OuterFrame(), Centred()) << "the window moved on once placed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, CentredPlacementTest,
+                         testing::ValuesIn(WithWaylandDesktops(
+                             {
+                                 {"OpenboxWithAPanelAtTheBottom", WindowManagerKind::Openbox, ScreenEdge::Bottom},
+                                 {"KWinWithAPanelOnTheLeft", WindowManagerKind::KWin, ScreenEdge::Left},
+                                 {"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
+                                 {"Fvwm", WindowManagerKind::Fvwm, std::nullopt},
+                                 {"Blackbox", WindowManagerKind::Blackbox, std::nullopt},
+                             },
+                             true, true)),
+                         CaseName);
+
+// A tiling window manager makes the window its tile, fixed size or not: the
+// ball is round and centred in it.
+using TiledTest = PlacementTest;
+
+TEST_P(TiledTest, ShowsTheRoundBallCentredInTheTile)
+{
+    ASSERT_TRUE(PollUntil([&] { return client->Geometry(window).width > OUTER_SIZE.width; }))
+        << "the window was not tiled";
+    EXPECT_TRUE(ShowsTheRoundBall());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, TiledTest,
+                         testing::Values(DesktopCase{"Herbstluftwm", WindowManagerKind::Herbstluftwm, std::nullopt}),
+                         CaseName);
+
+// A full screen, which window menus and key bindings ask for, is the user's
+// wish: the ball is round and whole in the middle of the screen, and leaving
+// it gives the window back its size and place.
+using FullScreenTest = PlacementTest;
+
+TEST_P(FullScreenTest, ShowsTheRoundBallWholeAndLeavingItGivesTheWindowBack)
+{
+    const Rect placed = Centred();
+    ASSERT_TRUE(OuterFrameComesTo(placed));
+    client->WatchStates(window);
+    client->ChangeState(window, true, "_NET_WM_STATE_FULLSCREEN");
+    const Size screen = client->ScreenSize();
+    EXPECT_TRUE(PollUntil([&] {
+        const Rect area = client->Geometry(window);
+        return area.width == screen.width && area.height == screen.height;
+    })) << "the window does not fill the screen";
+    EXPECT_TRUE(ShowsTheRoundBall());
+
+    client->ChangeState(window, false, "_NET_WM_STATE_FULLSCREEN");
+    EXPECT_TRUE(OuterFrameComesTo(placed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenTest,
+                         testing::Values(DesktopCase{"KWin", WindowManagerKind::KWin, std::nullopt},
+                                         DesktopCase{"Jwm", WindowManagerKind::Jwm, std::nullopt}),
+                         CaseName);
+
+// A maximise request, as a pager, a key binding or a window menu sends it,
+// changes nothing: the window leaves the maximised state the window manager
+// put it in, at its size and place, around the round ball.
+using MaximiseTest = PlacementTest;
+
+bool IsMaximised(const std::vector<std::string>& states)
+{
+    return std::any_of(states.begin(), states.end(),
+                       [](const std::string& state) { return state.rfind("_NET_WM_STATE_MAXIMIZED", 0) == 0; });
+}
+
+TEST_P(MaximiseTest, LeavesTheWindowAtItsSizeAndPlace)
+{
+    const Rect placed = Centred();
+    ASSERT_TRUE(OuterFrameComesTo(placed));
+    client->WatchStates(window);
+    client->ChangeState(window, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+    // The window manager has taken the request in once it changes the state.
+    ASSERT_TRUE(PollUntil([&] { return client->StateChanges(window) > 0; })) << "the window was not maximised";
+    Rect outer{};
+    EXPECT_TRUE(PollUntil([&] {
+        outer = OuterFrame();
+        return outer == placed && !IsMaximised(client->AtomNames(window, "_NET_WM_STATE"));
+    })) << "outer frame " << outer.width << "x" << outer.height << " at " << outer.x << "," << outer.y;
+    EXPECT_TRUE(ShowsTheRoundBall());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, MaximiseTest,
+                         testing::ValuesIn(WithWaylandDesktops({{"Ctwm", WindowManagerKind::Ctwm, std::nullopt}},
+                                                               true, false)),
+                         CaseName);
+
+// A window the user has moved stays where the user put it, also once
+// minimised and restored.
+using MovedByTheUserTest = PlacementTest;
+
+TEST_P(MovedByTheUserTest, StaysWhereTheUserPutItWhenMinimisedAndRestored)
+{
+    const Rect placed = Centred();
+    ASSERT_TRUE(OuterFrameComesTo(placed));
+    // By the title bar, a little way in from the frame's corner.
+    const Point grab{placed.x + 100, client->Geometry(window).y - 8};
+    ASSERT_TRUE(client->Drag(window, grab, {grab.x - 150, grab.y - 45})) << "the window did not follow the pointer";
+    const Rect moved{placed.x - 150, placed.y - 45, placed.width, placed.height};
+    ASSERT_TRUE(OuterFrameComesTo(moved));
+
+    client->Minimise(window);
+    ASSERT_TRUE(PollUntil([&] { return client->IsMinimised(window); })) << "the window was not minimised";
+    client->Activate(window);
+    ASSERT_TRUE(PollUntil([&] { return !client->IsMinimised(window); })) << "the window was not restored";
+    EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
+    EXPECT_EQ(OuterFrame(), moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, MovedByTheUserTest,
+                         testing::Values(DesktopCase{"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
+                                         DesktopCase{"Openbox", WindowManagerKind::Openbox, std::nullopt}),
+                         CaseName);
+
+} // namespace
