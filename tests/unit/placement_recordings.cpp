@@ -1,6 +1,5 @@
 #include "placement_recordings.h"
 
-// Debian 13's are recorded in its system (script/test --debian13 has one).
 const std::vector<PlacementRecording>& PlacementRecordings()
 {
     static const std::vector<PlacementRecording> recordings = {
@@ -166,6 +165,81 @@ const std::vector<PlacementRecording>& PlacementRecordings()
             Configured{{366, 248, 292, 269}},
             Configured{{366, 248, 292, 269}},
             // Ends with the client area 292x269 at 366,248, in a frame 300x300 at 362,221.
+         }},
+        // ctwm 4.1.0 (Debian 13) publishes the frame before it maps the window,
+        // though it does not say it will.
+        {"Ctwm41Maximised",
+         {
+            Shown{{300, 300}, {0, 0, 1024, 768}, false},
+            Configured{{362, 234, 300, 300}},
+            FramePublished{{6, 6, 31, 6}},
+            Configured{{11, 36, 300, 300}},
+            Mapped{{6, 6, 31, 6}},
+                Resize{{288, 263}},
+                Move{{362, 234}},
+            Configured{{368, 265, 300, 300}},
+            Configured{{368, 265, 288, 263}},
+            Configured{{368, 265, 288, 263}},
+            // A pager asks for the window maximised.
+            StateChanged{true, false},
+                LeaveMaximised{},
+            Configured{{6, 31, 288, 263}},
+            StateChanged{false, false},
+                Move{{362, 234}},
+            Configured{{368, 265, 288, 263}},
+            Configured{{368, 265, 288, 263}},
+            // Ends with the client area 288x263 at 368,265, in a frame 300x300 at 362,234.
+         }},
+        // labwc 0.8.3 (Debian 13), the Raspberry Pi's desktop, through its XWayland:
+        // it frames the window outside X, keeps the place the program asked for, and
+        // maximises a window of a fixed size all the same.
+        {"LabwcMaximised",
+         {
+            Shown{{300, 300}, {0, 0, 1280, 720}, false},
+            Configured{{490, 210, 300, 300}},
+            Configured{{490, 210, 300, 300}},
+            Mapped{{0, 0, 0, 0}},
+            Configured{{490, 210, 300, 300}},
+            // A pager asks for the window maximised.
+            StateChanged{true, false},
+                LeaveMaximised{},
+            Configured{{0, 26, 1280, 694}},
+            StateChanged{false, false},
+                Resize{{300, 300}},
+                Move{{490, 210}},
+            Configured{{490, 210, 300, 300}},
+            Configured{{490, 210, 300, 300}},
+            // Ends with the client area 300x300 at 490,210, in a frame 300x300 at 490,210.
+         }},
+        // KWin 6.3 (Debian 13), Plasma 6's Wayland session, through its XWayland.
+        {"KWinWaylandFullScreenAndBack",
+         {
+            Shown{{300, 300}, {0, 0, 1024, 768}, true},
+            Configured{{0, 0, 300, 300}},
+            Mapped{{0, -299, 0, -299}},
+            FramePublished{{1, 1, 36, 1}},
+                Resize{{298, 263}},
+                Move{{362, 234}},
+            FramePublished{{1, 1, 36, 1}},
+            Configured{{363, 270, 300, 300}},
+            Configured{{363, 270, 300, 300}},
+            Configured{{363, 270, 298, 263}},
+            Configured{{363, 270, 298, 263}},
+            // A pager asks for a full screen,
+            StateChanged{false, true},
+                HoldSize{false},
+            FramePublished{{0, 0, 0, 0}},
+            Configured{{0, 0, 1024, 768}},
+            // and for the window back.
+            StateChanged{false, false},
+                HoldSize{true},
+                Resize{{298, 263}},
+                Move{{362, 234}},
+            FramePublished{{1, 1, 36, 1}},
+            FramePublished{{1, 1, 36, 1}},
+            Configured{{363, 270, 298, 263}},
+            Configured{{363, 270, 298, 263}},
+            // Ends with the client area 298x263 at 363,270, in a frame 298x263 at 363,270.
          }},
     };
     return recordings;
