@@ -1,6 +1,7 @@
 #include "sphere_frame.h"
 
 #include "repaint_now.h"
+#include "window_constants.h"
 
 #include "canvas/sphere_canvas.h"
 #include "resources/icon_resource.h"
@@ -12,10 +13,7 @@
 namespace
 {
 
-constexpr std::chrono::milliseconds REDRAW_INTERVAL(10);
-// In device-independent pixels: on a screen scaled to 150 % the window is
-// 450 x 450 of the screen's pixels, as big beside other windows as at 100 %.
-const wxSize WINDOW_SIZE(300, 300);
+const wxSize OUTER_SIZE(WINDOW_SIZE.width, WINDOW_SIZE.height);
 
 // The default frame style without the resize border and the maximise box.
 constexpr long FRAME_STYLE = wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX;
@@ -30,8 +28,8 @@ wxBEGIN_EVENT_TABLE(SphereFrame, wxFrame)
 wxEND_EVENT_TABLE()
 
 SphereFrame::SphereFrame()
-    : wxFrame(nullptr, wxID_ANY, "Velmora", wxDefaultPosition, FromDIP(WINDOW_SIZE, nullptr), FRAME_STYLE, "frame")
-    , m_placement(*this, WINDOW_SIZE)
+    : wxFrame(nullptr, wxID_ANY, "Velmora", wxDefaultPosition, FromDIP(OUTER_SIZE, nullptr), FRAME_STYLE, "frame")
+    , m_placement(*this, OUTER_SIZE)
 {
     // The canvas covers the whole client area, so the frame has no background
     // to erase; without this the toolkit would build a device context for an
@@ -70,25 +68,16 @@ void SphereFrame::OnPaint(wxPaintEvent&)
 
 void SphereFrame::OnTimer(wxTimerEvent&)
 {
-    switch (m_nextFrame)
-    {
-    case NextFrame::AtTick:
+    if (m_pacing.Tick())
         DrawFrame();
-        break;
-    case NextFrame::InIdleAfterTick:
-        m_nextFrame = NextFrame::InIdle;
+    else
         wxWakeUpIdle();
-        break;
-    case NextFrame::InIdle:
-        // Merged into the frame that is waiting.
-        break;
-    }
 }
 
 void SphereFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (m_nextFrame == NextFrame::InIdle)
+    if (m_pacing.Idle())
         DrawFrame();
 }
 
@@ -101,16 +90,7 @@ void SphereFrame::DrawFrame()
     // it is still one paint and one render.
     Refresh();
     RepaintNow(*this);
-
-    // GLib arms the next tick from the time this one began, so after a frame
-    // that took the whole interval the next tick is due at once, and a timer
-    // that is always due keeps the main loop from GTK's layout (a new window
-    // size) and wxWidgets' idle time (CallAfter, a closed window's
-    // destruction). So that tick draws its frame in the idle time after that
-    // work rather than skip it, and the frames still come as fast as the
-    // display allows.
-    const bool overran = std::chrono::steady_clock::now() - start >= REDRAW_INTERVAL;
-    m_nextFrame = overran ? NextFrame::InIdleAfterTick : NextFrame::AtTick;
+    m_pacing.Drawn(std::chrono::steady_clock::now() - start);
 }
 
 void SphereFrame::OnEraseBackground(wxEraseEvent&)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame_pacing.h"
 #include "window_placement.h"
 
 #include <wx/frame.h>
@@ -34,15 +35,7 @@ private:
     wxTimer* m_timer;
     SphereCanvas* m_canvas;
     WindowPlacement m_placement;
-    // Where the next frame is drawn (DrawFrame says why): at the next tick,
-    // in the idle time after the next tick, or in the idle time now.
-    enum class NextFrame
-    {
-        AtTick,
-        InIdleAfterTick,
-        InIdle,
-    };
-    NextFrame m_nextFrame = NextFrame::AtTick;
+    FramePacing m_pacing;
 
     wxDECLARE_EVENT_TABLE();
 };

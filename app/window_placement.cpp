@@ -10,23 +10,17 @@ WindowPlacement::WindowPlacement(wxTopLevelWindow& window, const wxSize& outerSi
 {
 }
 
+// At once, while what the placement decided from still holds: a move left
+// for later could reach the window manager after the user has made the
+// window fill the screen.
 void WindowPlacement::Carry(const PlacementEvent& event)
 {
-    const PlacementActions actions = m_placement.Handle(event);
-    if (actions.empty())
-        return;
-    // From the window's event loop, outside the toolkit's own handling of
-    // the event; a call still queued when the window goes is dropped with it.
-    m_window.CallAfter([this, actions] {
-        for (const PlacementAction& action : actions)
-            std::visit(Overloaded{
-                           [&](const Resize& resize) {
-                               m_window.SetClientSize(resize.client.width, resize.client.height);
-                           },
-                           [&](const Move& move) { MoveWindow(m_window, move.frame.x, move.frame.y); },
-                           [&](const LeaveMaximised&) { m_window.Maximize(false); },
-                           [&](const HoldSize& hold) { HoldWindowSize(m_window, hold.held); },
-                       },
-                       action);
-    });
+    for (const PlacementAction& action : m_placement.Handle(event))
+        std::visit(Overloaded{
+                       [&](const Resize& resize) { m_window.SetClientSize(resize.client.width, resize.client.height); },
+                       [&](const Move& move) { MoveWindow(m_window, move.frame.x, move.frame.y); },
+                       [&](const LeaveMaximised&) { m_window.Maximize(false); },
+                       [&](const HoldSize& hold) { HoldWindowSize(m_window, hold.held); },
+                   },
+                   action);
 }

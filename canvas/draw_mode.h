@@ -1,19 +1,37 @@
 #pragma once
 
 // How the ball's vertices are drawn; the space bar steps through the modes
-// in this order and wraps back to the first.
+// in the order of DRAW_MODES and wraps back to the first.
 enum DrawMode
 {
-    DRAW_LINE_STRIP = 0,
-    DRAW_LINES = 1,
-    DRAW_POINTS = 2,
-    DRAW_QUADS = 3
+    DRAW_LINE_STRIP,
+    DRAW_LINES,
+    DRAW_POINTS,
+    DRAW_QUADS,
 };
 
-// How many modes the space bar cycles through.
-constexpr int DRAW_MODE_COUNT = 4;
+struct NamedDrawMode
+{
+    DrawMode mode;
+    // For people: in messages and the benchmarks' reports.
+    const char* name;
+};
+
+constexpr NamedDrawMode DRAW_MODES[] = {
+    {DRAW_LINE_STRIP, "line strip"},
+    {DRAW_LINES, "separate lines"},
+    {DRAW_POINTS, "points"},
+    {DRAW_QUADS, "quads"},
+};
+
+constexpr int DRAW_MODE_COUNT = static_cast<int>(sizeof DRAW_MODES / sizeof DRAW_MODES[0]);
 
 constexpr int NextDrawMode(int mode)
 {
-    return mode + 1 > DRAW_QUADS ? DRAW_LINE_STRIP : mode + 1;
+    return (mode + 1) % DRAW_MODE_COUNT;
+}
+
+constexpr const char* DrawModeName(int mode)
+{
+    return DRAW_MODES[mode].name;
 }

@@ -19,9 +19,12 @@ if(UNIX AND NOT APPLE)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/${id}.metainfo.xml.in ${generated}/${id}.metainfo.xml @ONLY)
     install(FILES ${generated}/${id}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    foreach(size 16 32 48)
-        install(FILES ${PROJECT_SOURCE_DIR}/resources/vlm-${size}.png
-                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    # Each image of the icon group, at the size its name gives.
+    file(GLOB icon_images ${PROJECT_SOURCE_DIR}/resources/vlm-*.png)
+    foreach(image ${icon_images})
+        string(REGEX MATCH "vlm-([0-9]+)\\.png$" matched ${image})
+        install(FILES ${image}
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${CMAKE_MATCH_1}x${CMAKE_MATCH_1}/apps
                 RENAME ${id}.png)
     endforeach()
 

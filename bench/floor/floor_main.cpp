@@ -5,6 +5,7 @@
 // the picture itself costs on this machine.
 #include "glx_window.h"
 
+#include "app/window_constants.h"
 #include "canvas/draw_mode.h"
 #include "canvas/sphere_drawing.h"
 #include "canvas/turn.h"
@@ -20,12 +21,10 @@ namespace
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::milliseconds REDRAW_INTERVAL(10);
-
-// The program's canvas is its window's client area: 300 x 300 where no
-// window manager adds decorations, as under the bench's bare X server.
-constexpr int WIDTH = 300;
-constexpr int HEIGHT = 300;
+// The program's canvas is its window's client area: the whole window where
+// no window manager adds decorations, as under the bench's bare X server.
+constexpr int WIDTH = WINDOW_SIZE.width;
+constexpr int HEIGHT = WINDOW_SIZE.height;
 
 // Rounded up to whole milliseconds, as GLib's main loop rounds its poll.
 int MillisecondsUntil(Clock::time_point deadline)

@@ -2,6 +2,7 @@
 // of the canvas in each draw mode (at the size the program's canvas has
 // without a window manager, under whatever OpenGL the display offers), and
 // the one-time fill of the vertex table.
+#include "app/window_constants.h"
 #include "canvas/draw_mode.h"
 #include "canvas/vertex_table.h"
 #include "support/canvas_host.h"
@@ -9,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -25,9 +28,12 @@ void BM_FillVertexTable(benchmark::State& state)
 }
 BENCHMARK(BM_FillVertexTable);
 
-void RegisterRender(CanvasHost& host, const char* name, int mode)
+// BM_Render/line_strip and so on, by the modes' names.
+void RegisterRender(CanvasHost& host, const NamedDrawMode& mode)
 {
-    benchmark::RegisterBenchmark(name, [&host, mode](benchmark::State& state) {
+    std::string name = std::string("BM_Render/") + mode.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    benchmark::RegisterBenchmark(name.c_str(), [&host, mode = mode.mode](benchmark::State& state) {
         host.SelectDrawMode(mode);
         for (auto _ : state)
             host.Canvas().Render();
@@ -48,16 +54,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: the toolkit did not start; is there a display?\n", argv[0]);
         return 1;
     }
-    CanvasHost host(wxSize(300, 300));
+    CanvasHost host(wxSize(WINDOW_SIZE.width, WINDOW_SIZE.height));
     if (!host.Canvas().IsShownOnScreen())
     {
         std::fprintf(stderr, "%s: the canvas did not come on screen\n", argv[0]);
         return 1;
     }
-    RegisterRender(host, "BM_Render/line_strip", DRAW_LINE_STRIP);
-    RegisterRender(host, "BM_Render/lines", DRAW_LINES);
-    RegisterRender(host, "BM_Render/points", DRAW_POINTS);
-    RegisterRender(host, "BM_Render/quads", DRAW_QUADS);
+    for (const NamedDrawMode& mode : DRAW_MODES)
+        RegisterRender(host, mode);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "ball_render.h"
 
+#include "canvas/draw_mode.h"
 #include "canvas/sphere_drawing.h"
 #include "canvas/vertex_table.h"
 
@@ -10,6 +11,13 @@
 
 namespace
 {
+
+// Separate lines rather than the window's line strip: the strip's 1023
+// segments fill a small square solid, the 512 separate ones stay apart.
+constexpr int ICON_DRAW_MODE = DRAW_LINES;
+
+// A turn at which the ball shows its coloured lines in all directions.
+constexpr int ICON_TURN_DEGREES = 45;
 
 std::vector<std::uint8_t> RenderGrid(int gridSize)
 {

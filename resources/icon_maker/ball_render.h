@@ -1,6 +1,6 @@
 #pragma once
 
-#include "icon_images.h"
+#include "resources/icon_images.h"
 #include "rgba_image.h"
 
 // Draws one frame of the ball with the program's own vertex table and drawing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "icon_images.h"
+#include "resources/icon_images.h"
 #include "rgba_image.h"
 
 #include <string>

@@ -35,7 +35,7 @@ Matrix ExpectedModelView(double degrees)
 
 TEST(SphereCanvas, RendersNothingUntilItIsOnScreen)
 {
-    CanvasHost host(wxSize(298, 279), false);
+    CanvasHost host(CANVAS_UNDER_OPENBOX, false);
     host.Render(3);
     EXPECT_FALSE(host.Canvas().IsGLInitialised());
 

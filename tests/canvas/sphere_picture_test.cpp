@@ -45,10 +45,10 @@ Image PictureOn(const CanvasShape& shape)
 TEST(SpherePicture, BallIsRoundAndCentredWhateverTheCanvasShape)
 {
     const CanvasShape shapes[] = {
-        {"a window's canvas under openbox", wxSize(298, 279), wxSize(298, 279)},
+        {"a window's canvas under openbox", CANVAS_UNDER_OPENBOX, CANVAS_UNDER_OPENBOX},
         {"wide, an odd pixel to spare", wxSize(241, 120), wxSize(241, 120)},
         {"tall", wxSize(120, 240), wxSize(120, 240)},
-        {"grown after the first frame", wxSize(200, 120), wxSize(298, 279)},
+        {"grown after the first frame", wxSize(200, 120), CANVAS_UNDER_OPENBOX},
     };
     for (const CanvasShape& shape : shapes)
     {
@@ -89,7 +89,7 @@ TEST(SpherePicture, BallIsRoundAndCentredWhateverTheCanvasShape)
 // view span the same box as the lit pixels, on a canvas wider than tall.
 TEST(SpherePicture, BallLiesWhereTheProjectionPutsIt)
 {
-    const Image image = PictureOn({"wide", wxSize(298, 279), wxSize(298, 279)});
+    const Image image = PictureOn({"wide", CANVAS_UNDER_OPENBOX, CANVAS_UNDER_OPENBOX});
     VertexTable table;
     FillVertexTable(table);
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;

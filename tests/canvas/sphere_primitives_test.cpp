@@ -56,7 +56,6 @@ std::vector<FedBackPrimitive> RenderInFeedbackMode(CanvasHost& host)
 
 struct LineMode
 {
-    const char* name;
     int drawMode;
     std::vector<Segment> (*segments)();
 };
@@ -69,9 +68,9 @@ struct LineMode
 TEST(SpherePrimitives, PointsAndLinesAreTheTablesEntriesInOrderInTheirOwnColours)
 {
     const LineMode modes[] = {
-        {"line strip", DRAW_LINE_STRIP, LineStripSegments},
-        {"separate lines", DRAW_LINES, SeparateLineSegments},
-        {"points", DRAW_POINTS, SinglePoints},
+        {DRAW_LINE_STRIP, LineStripSegments},
+        {DRAW_LINES, SeparateLineSegments},
+        {DRAW_POINTS, SinglePoints},
     };
     VertexTable table;
     FillVertexTable(table);
@@ -81,7 +80,7 @@ TEST(SpherePrimitives, PointsAndLinesAreTheTablesEntriesInOrderInTheirOwnColours
     int frames = FRAMES_BEFORE;
     for (const LineMode& mode : modes)
     {
-        SCOPED_TRACE(mode.name);
+        SCOPED_TRACE(DrawModeName(mode.drawMode));
         host.SelectDrawMode(mode.drawMode);
         const std::vector<FedBackPrimitive> actual = RenderInFeedbackMode(host);
         const int turn = ++frames + 1;

@@ -4,11 +4,11 @@
 #include "support/poll.h"
 #include "support/velmora_test.h"
 
+#include "app/window_constants.h"
+
 #include <optional>
 #include <ostream>
 
-// The window's outer size, frame included, that the program promises.
-constexpr Size OUTER_SIZE{300, 300};
 
 // The program's main window on a desktop, seen as its user sees it.
 class MainWindowTest : public VelmoraTest
@@ -38,8 +38,8 @@ protected:
     Rect Centred()
     {
         const Rect area = WorkArea();
-        return {area.x + (area.width - OUTER_SIZE.width) / 2, area.y + (area.height - OUTER_SIZE.height) / 2,
-                OUTER_SIZE.width, OUTER_SIZE.height};
+        return {area.x + (area.width - WINDOW_SIZE.width) / 2, area.y + (area.height - WINDOW_SIZE.height) / 2,
+                WINDOW_SIZE.width, WINDOW_SIZE.height};
     }
 
     // Whether the outer frame comes to be the rectangle; where it is if not.

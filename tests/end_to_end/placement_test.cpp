@@ -91,7 +91,7 @@ using TiledTest = PlacementTest;
 
 TEST_P(TiledTest, ShowsTheRoundBallCentredInTheTile)
 {
-    ASSERT_TRUE(PollUntil([&] { return client->Geometry(window).width > OUTER_SIZE.width; }))
+    ASSERT_TRUE(PollUntil([&] { return client->Geometry(window).width > WINDOW_SIZE.width; }))
         << "the window was not tiled";
     EXPECT_TRUE(ShowsTheRoundBall());
 }

@@ -4,6 +4,7 @@
 #include "support/png_image.h"
 #include "support/temporary_directory.h"
 
+#include "resources/icon_images.h"
 #include "resources/icon_registry.h"
 #include "resources/icon_resource.h"
 
@@ -15,10 +16,21 @@
 
 #include <cstdint>
 
+// How GoogleTest shows an image of the group.
+void PrintTo(const IconImage& image, std::ostream* out)
+{
+    *out << image.size << " px";
+}
+
 namespace
 {
 
 const std::filesystem::path RESOURCES = VELMORA_RESOURCES_DIR;
+
+std::string ImageName(const IconImage& image)
+{
+    return "vlm-" + std::to_string(image.size) + ".png";
+}
 
 TEST(IconImages, MakingThemAgainWritesTheCommittedFilesByteForByte)
 {
@@ -28,7 +40,10 @@ TEST(IconImages, MakingThemAgainWritesTheCommittedFilesByteForByte)
     ChildProcess assembler({(RESOURCES / "assemble-ico").string(), output.Path().string()});
     ASSERT_EQ(assembler.WaitForExit(std::chrono::seconds(60)), 0);
 
-    for (const char* name : {"vlm-16.png", "vlm-32.png", "vlm-48.png", "vlm.ico"})
+    std::vector<std::string> names{"vlm.ico"};
+    for (const IconImage& image : ICON_IMAGES)
+        names.push_back(ImageName(image));
+    for (const std::string& name : names)
     {
         const std::string made = FileBytes(output.Path() / name);
         EXPECT_FALSE(made.empty()) << name;
@@ -36,29 +51,21 @@ TEST(IconImages, MakingThemAgainWritesTheCommittedFilesByteForByte)
     }
 }
 
-struct ImageFormat
-{
-    int size;
-    int colourType;
-};
-
-void PrintTo(const ImageFormat& format, std::ostream* out)
-{
-    *out << format.size << " px";
-}
-
-class IconImage : public testing::TestWithParam<ImageFormat>
+class IconImageFile : public testing::TestWithParam<IconImage>
 {
 };
 
-TEST_P(IconImage, IsABallOfColouredLinesOnAnOpaqueBlackSquare)
+TEST_P(IconImageFile, IsABallOfColouredLinesOnAnOpaqueBlackSquare)
 {
-    const ImageFormat format = GetParam();
-    const PngImage image = ReadPng((RESOURCES / ("vlm-" + std::to_string(format.size) + ".png")).string());
+    const IconImage format = GetParam();
+    const PngImage image = ReadPng((RESOURCES / ImageName(format)).string());
     ASSERT_EQ(image.width, format.size);
     ASSERT_EQ(image.height, format.size);
     EXPECT_EQ(image.bitDepth, 8);
-    EXPECT_EQ(image.colourType, format.colourType);
+    // The mask of a 24-bit image is made from the image's alpha when the
+    // .ico is assembled: an RGB image, with no alpha, is opaque all over.
+    EXPECT_EQ(image.colourType,
+              format.depth == IconDepth::RGBA_32 ? PNG_COLOUR_TYPE_RGBA : PNG_COLOUR_TYPE_RGB);
 
     const double centre = format.size / 2.0;
     int lit = 0;
@@ -83,46 +90,40 @@ TEST_P(IconImage, IsABallOfColouredLinesOnAnOpaqueBlackSquare)
         EXPECT_GE(dominant[channel], lit / 10) << "too few pixels lean to channel " << channel;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, IconImage,
-                         testing::Values(ImageFormat{16, PNG_COLOUR_TYPE_RGBA}, ImageFormat{32, PNG_COLOUR_TYPE_RGB},
-                                         ImageFormat{48, PNG_COLOUR_TYPE_RGBA}),
-                         [](const testing::TestParamInfo<ImageFormat>& info) {
+INSTANTIATE_TEST_SUITE_P(Sizes, IconImageFile, testing::ValuesIn(ICON_IMAGES),
+                         [](const testing::TestParamInfo<IconImage>& info) {
                              return std::to_string(info.param.size) + "px";
                          });
 
 // The group as the program has it built in, read back: its directory says
 // each image's size and depth, and each image decodes to the pixels of the
 // committed PNG file of its size.
-TEST(IconGroup, HoldsThe16PixelImageWithAlphaThe32At24BitsWithAMaskAndThe48WithAlpha)
+TEST(IconGroup, HoldsEachImageAtItsSizeAndDepth)
 {
     const IconGroupBytes group = FindIconGroup("VLM");
     ASSERT_NE(group.data, nullptr) << "no icon group VLM is built in";
     const IcoDirectory directory = ReadIcoDirectory(std::string(reinterpret_cast<const char*>(group.data), group.size));
     EXPECT_EQ(directory.type, 1u) << "not an icon file";
-    ASSERT_EQ(directory.entries.size(), 3u);
+    ASSERT_EQ(directory.entries.size(), std::size(ICON_IMAGES));
 
-    const struct
+    for (int index = 0; index < static_cast<int>(std::size(ICON_IMAGES)); ++index)
     {
-        int size;
-        unsigned bits;
-    } expected[] = {{16, 32}, {32, 24}, {48, 32}};
-    for (int index = 0; index < 3; ++index)
-    {
-        const int size = expected[index].size;
+        const int size = ICON_IMAGES[index].size;
+        const unsigned bits = BitsPerPixel(ICON_IMAGES[index].depth);
         SCOPED_TRACE(testing::Message() << size << " px");
         const IcoEntry& entry = directory.entries[index];
         EXPECT_EQ(entry.width, static_cast<unsigned>(size));
         EXPECT_EQ(entry.height, static_cast<unsigned>(size));
-        EXPECT_EQ(entry.bitsPerPixel, expected[index].bits);
+        EXPECT_EQ(entry.bitsPerPixel, bits);
 
         wxMemoryInputStream stream(group.data, group.size);
         wxICOHandler reader;
         wxImage image;
         ASSERT_TRUE(reader.LoadFile(&image, stream, false, index));
-        const PngImage png = ReadPng((RESOURCES / ("vlm-" + std::to_string(size) + ".png")).string());
+        const PngImage png = ReadPng((RESOURCES / ImageName(ICON_IMAGES[index])).string());
         ASSERT_EQ(image.GetWidth(), size);
         ASSERT_EQ(image.GetHeight(), size);
-        EXPECT_EQ(image.HasAlpha(), expected[index].bits == 32);
+        EXPECT_EQ(image.HasAlpha(), bits == 32);
         int differing = 0;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)

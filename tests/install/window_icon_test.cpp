@@ -5,6 +5,8 @@
 #include "support/velmora_test.h"
 #include "support/window_icons.h"
 
+#include "resources/icon_images.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ protected:
     void SetUp() override { StartDesktop(); }
 };
 
-TEST_F(WindowIconTest, TheWindowManagerGetsThe16_32And48PixelImagesOfTheIconGroup)
+TEST_F(WindowIconTest, TheWindowManagerGetsEveryImageOfTheIconGroup)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
 
@@ -45,7 +47,10 @@ TEST_F(WindowIconTest, TheWindowManagerGetsThe16_32And48PixelImagesOfTheIconGrou
         EXPECT_TRUE(icon.argb == IconGroupImage(icon.width))
             << "the " << icon.width << " px icon is not the image in resources/";
     }
-    EXPECT_THAT(sizes, testing::UnorderedElementsAre(16, 32, 48));
+    std::vector<int> groupSizes;
+    for (const IconImage& image : ICON_IMAGES)
+        groupSizes.push_back(image.size);
+    EXPECT_THAT(sizes, testing::UnorderedElementsAreArray(groupSizes));
 }
 
 TEST_F(WindowIconTest, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheDefaultIcon)

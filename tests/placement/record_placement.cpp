@@ -21,6 +21,7 @@
 #include "support/toolkit.h"
 
 #include "app/sphere_frame.h"
+#include "app/window_constants.h"
 #include "app/window_events.h"
 
 #include <wx/app.h>
@@ -85,7 +86,8 @@ int main(int argc, char** argv)
     // A second placement beside the window's own, fed the same events, says
     // what the window's own answered.
     Placement placement;
-    auto events = std::make_unique<WindowEvents>(*frame, wxSize(300, 300), [&](const PlacementEvent& event) {
+    const wxSize outerSize(WINDOW_SIZE.width, WINDOW_SIZE.height);
+    auto events = std::make_unique<WindowEvents>(*frame, outerSize, [&](const PlacementEvent& event) {
         std::cout << "        " << event << ",\n";
         for (const PlacementAction& action : placement.Handle(event))
             std::cout << "            " << action << ",\n";

@@ -3,6 +3,7 @@
 #include "support/poll.h"
 #include "support/velmora_test.h"
 
+#include "app/window_constants.h"
 #include "canvas/draw_mode.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,9 @@ protected:
     {
         const Rect area = client->Geometry(window);
         const FrameBorders extents = client->Extents(window).value_or(FrameBorders{0, 0, 0, 0});
-        return area.x - extents.left == (XServer::WIDTH - 300) / 2 && area.y - extents.top == (XServer::HEIGHT - 300) / 2
-               && area.height + extents.top + extents.bottom == 300;
+        return area.x - extents.left == (XServer::WIDTH - WINDOW_SIZE.width) / 2
+               && area.y - extents.top == (XServer::HEIGHT - WINDOW_SIZE.height) / 2
+               && area.height + extents.top + extents.bottom == WINDOW_SIZE.height;
     }
 
     void MoveTo(const Copy& copy, int x, int y)

@@ -41,12 +41,6 @@ const VertexTable& BallVertices()
     return table;
 }
 
-const char* DrawModeName(int drawMode)
-{
-    static const char* const names[] = {"line strip", "separate lines", "points", "quads"};
-    return names[drawMode];
-}
-
 double ShareOfLitPixelsOn(const Image& image, const VertexTable& table, const std::vector<Segment>& segments,
                           int turnDegrees)
 {

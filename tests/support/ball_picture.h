@@ -12,9 +12,6 @@
 // The program's vertex table, filled once.
 const VertexTable& BallVertices();
 
-// The draw mode's name, for messages.
-const char* DrawModeName(int drawMode);
-
 // What a captured picture of the ball shows, told from the picture and the
 // vertex table alone: the draw mode (0 line strip, 1 separate lines,
 // 2 points, 3 quads) and the turn that fits it best.

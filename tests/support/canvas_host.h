@@ -8,13 +8,19 @@
 
 #include <functional>
 
+// The canvas the program's window has under openbox: the client area it
+// leaves inside the 300 x 300 frame, below a caption 20 pixels high, within
+// borders of one. Not square, so that whatever depends on the canvas's
+// shape shows.
+inline const wxSize CANVAS_UNDER_OPENBOX(298, 279);
+
 // A bare frame holding one sphere canvas, in a process where the toolkit
 // runs. It has no redraw timer and never renders by itself, so a test or a
 // benchmark decides exactly which frames are drawn.
 class CanvasHost
 {
 public:
-    explicit CanvasHost(const wxSize& canvasSize = wxSize(298, 279), bool show = true);
+    explicit CanvasHost(const wxSize& canvasSize = CANVAS_UNDER_OPENBOX, bool show = true);
     ~CanvasHost();
 
     CanvasHost(const CanvasHost&) = delete;

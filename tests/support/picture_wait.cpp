@@ -2,6 +2,8 @@
 
 #include "poll.h"
 
+#include "canvas/draw_mode.h"
+
 #include <gtest/gtest.h>
 
 std::optional<PictureFit> WaitForPictureOfMode(int drawMode, const std::function<Image()>& capture, Image& picture)

@@ -2,6 +2,7 @@
 # the one for Windows (tests/windows/CMakeLists.txt), so that both run all
 # of them.
 set(VELMORA_UNIT_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/frame_pacing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/placement_recordings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/placement_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vertex_table_test.cpp

@@ -3,6 +3,8 @@
 #include "support/temporary_directory.h"
 #include "support/tool_output.h"
 
+#include "resources/icon_images.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,23 +55,19 @@ TEST(Executable, HoldsTheIconGroupVLMWithItsThreeImagesAsInResources)
     const std::string ico = ToolOutput({WRESTOOL, "--extract", "--type=group_icon", "--name=VLM", EXE});
     const IcoDirectory directory = ReadIcoDirectory(ico);
     EXPECT_EQ(directory.type, 1u) << "no icon group VLM";
-    ASSERT_EQ(directory.entries.size(), 3u) << "images in the group";
-    const struct
-    {
-        unsigned size;
-        unsigned bits;
-    } expected[] = {{16, 32}, {32, 24}, {48, 32}};
+    ASSERT_EQ(directory.entries.size(), std::size(ICON_IMAGES)) << "images in the group";
     std::size_t end = 0;
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < std::size(ICON_IMAGES); ++i)
     {
         const IcoEntry& entry = directory.entries[i];
+        const unsigned bits = BitsPerPixel(ICON_IMAGES[i].depth);
         end = std::max(end, entry.imageOffset + entry.imageSize);
-        EXPECT_EQ(entry.width, expected[i].size);
-        EXPECT_EQ(entry.height, expected[i].size);
-        EXPECT_EQ(entry.bitsPerPixel, expected[i].bits);
+        EXPECT_EQ(entry.width, static_cast<unsigned>(ICON_IMAGES[i].size));
+        EXPECT_EQ(entry.height, static_cast<unsigned>(ICON_IMAGES[i].size));
+        EXPECT_EQ(entry.bitsPerPixel, bits);
         const std::size_t bitmap = entry.imageOffset;
         ASSERT_LE(bitmap + 40, ico.size());
-        EXPECT_EQ(LittleEndian(ico, bitmap + 14, 2), expected[i].bits) << "in the image's own header";
+        EXPECT_EQ(LittleEndian(ico, bitmap + 14, 2), bits) << "in the image's own header";
     }
     ASSERT_LE(end, ico.size());
     EXPECT_TRUE(ico.substr(0, end) == FileBytes(SOURCE / "resources" / "vlm.ico"))

@@ -3,6 +3,8 @@
 #include "support/fixed_size_check.h"
 #include "support/poll.h"
 
+#include "app/window_constants.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -30,13 +32,14 @@ TEST_F(MainWindowUnderWine, IsTitledVelmoraAndAsWineReckonsIt300x300CentredOnThe
     EXPECT_EQ(client->Title(window), "Velmora");
 
     const Rect area = client->Geometry(window);
-    const int border = (300 - area.width) / 2;
-    const int top = 300 - area.height - border;
-    EXPECT_EQ(area.width + 2 * border, 300) << "left and right borders differ";
+    const int size = WINDOW_SIZE.width;
+    const int border = (size - area.width) / 2;
+    const int top = size - area.height - border;
+    EXPECT_EQ(area.width + 2 * border, size) << "left and right borders differ";
     EXPECT_GT(border, 0);
     EXPECT_GT(top, border) << "no caption";
-    EXPECT_EQ(area.x - border, (XServer::WIDTH - 300) / 2);
-    EXPECT_EQ(area.y - top, (XServer::HEIGHT - 300) / 2);
+    EXPECT_EQ(area.x - border, (XServer::WIDTH - size) / 2);
+    EXPECT_EQ(area.y - top, (XServer::HEIGHT - size) / 2);
 
     const FrameBorders extents = client->Extents(window).value_or(FrameBorders{0, 0, 0, 0});
     EXPECT_GT(extents.top, 0) << "the window manager gave the window no caption";

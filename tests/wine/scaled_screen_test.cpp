@@ -5,6 +5,7 @@
 #include "support/poll.h"
 #include "support/temporary_directory.h"
 
+#include "app/window_constants.h"
 #include "canvas/draw_mode.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,9 @@ namespace
 struct Scale
 {
     int dpi;
-    int outerSize; // 300 device-independent pixels in the screen's
+
+    // The window's outer size, in device-independent pixels, in the screen's.
+    int OuterSize() const { return WINDOW_SIZE.width * dpi / 96; }
 };
 
 void PrintTo(const Scale& scale, std::ostream* out)
@@ -77,7 +80,7 @@ TEST_P(ScaledScreen, TheWindowIs300By300DeviceIndependentPixelsCentredAndShowsTh
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
 
-    const int size = GetParam().outerSize;
+    const int size = GetParam().OuterSize();
     std::optional<WindowMetrics> metrics;
     EXPECT_TRUE(PollUntil([&] {
         metrics = MetricsOf("Velmora");
@@ -98,7 +101,7 @@ TEST_P(ScaledScreen, TheWindowIs300By300DeviceIndependentPixelsCentredAndShowsTh
     EXPECT_TRUE(WaitForPictureOfMode(DRAW_LINE_STRIP, [this] { return canvas->Capture(); }, picture));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, ScaledScreen, testing::Values(Scale{96, 300}, Scale{144, 450}, Scale{192, 600}),
+INSTANTIATE_TEST_SUITE_P(Dpi, ScaledScreen, testing::Values(Scale{96}, Scale{144}, Scale{192}),
                          [](const testing::TestParamInfo<Scale>& info) { return std::to_string(info.param.dpi); });
 
 } // namespace

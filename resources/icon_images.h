@@ -1,9 +1,10 @@
 #pragma once
 
-#include "canvas/draw_mode.h"
-
 // The images of the icon group "VLM", as the program's resource loaders and
-// the hicolor icon theme expect them.
+// the hicolor icon theme expect them: the one list of their sizes and
+// depths. The icon maker draws them from it; the .ico is assembled, and the
+// icons are installed, from the images it draws; the tests check them
+// against it.
 enum class IconDepth
 {
     RGBA_32, // 32 bits per pixel, with an alpha channel
@@ -20,12 +21,10 @@ struct IconImage
     int supersampling;
 };
 
-// Separate lines rather than the window's line strip: the strip's 1023
-// segments fill a small square solid, the 512 separate ones stay apart.
-constexpr int ICON_DRAW_MODE = DRAW_LINES;
-
-// A turn at which the ball shows its coloured lines in all directions.
-constexpr int ICON_TURN_DEGREES = 45;
+constexpr int BitsPerPixel(IconDepth depth)
+{
+    return depth == IconDepth::RGBA_32 ? 32 : 24;
+}
 
 constexpr IconImage ICON_IMAGES[] = {
     {16, IconDepth::RGBA_32, 1},
