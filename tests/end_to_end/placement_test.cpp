@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,19 +32,18 @@ std::string CaseName(const testing::TestParamInfo<DesktopCase>& info)
     return info.param.name;
 }
 
-// The Wayland desktops of Debian 13, where their packages are installed.
-std::vector<DesktopCase> WithWaylandDesktops(std::vector<DesktopCase> cases, bool labwc, bool kwin)
+// The cases, and those of the Wayland desktops that only newer systems have
+// that are installed here.
+std::vector<DesktopCase> WithWaylandDesktops(std::vector<DesktopCase> cases,
+                                             const std::vector<WindowManagerKind>& wayland)
 {
-#ifdef VELMORA_TEST_LABWC
-    if (labwc)
-        cases.push_back({"Labwc", WindowManagerKind::Labwc, std::nullopt});
-#endif
-#ifdef VELMORA_TEST_KWIN_WAYLAND
-    if (kwin)
-        cases.push_back({"KWinWayland", WindowManagerKind::KWinWayland, std::nullopt});
-#endif
-    static_cast<void>(labwc);
-    static_cast<void>(kwin);
+    const std::map<WindowManagerKind, bool> installed = {
+        {WindowManagerKind::Labwc, VELMORA_HAS_LABWC},
+        {WindowManagerKind::KWinWayland, VELMORA_HAS_KWIN_WAYLAND},
+    };
+    for (WindowManagerKind kind : wayland)
+        if (installed.at(kind))
+            cases.push_back({Name(kind), kind, std::nullopt});
     return cases;
 }
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CentredPlacementTest,
                                  {"Fvwm", WindowManagerKind::Fvwm, std::nullopt},
                                  {"Blackbox", WindowManagerKind::Blackbox, std::nullopt},
                              },
-                             true, true)),
+                             {WindowManagerKind::Labwc, WindowManagerKind::KWinWayland})),
                          CaseName);
 
 // A tiling window manager makes the window its tile, fixed size or not: the
@@ -156,7 +156,7 @@ TEST_P(MaximiseTest, LeavesTheWindowAtItsSizeAndPlace)
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MaximiseTest,
                          testing::ValuesIn(WithWaylandDesktops({{"Ctwm", WindowManagerKind::Ctwm, std::nullopt}},
-                                                               true, false)),
+                                                               {WindowManagerKind::Labwc})),
                          CaseName);
 
 // A window the user has moved stays where the user put it, also once
