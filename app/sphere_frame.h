@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame_pacing.h"
-#include "window_placement.h"
+#include "placement/window_placement.h"
 
 #include <wx/frame.h>
 #include <wx/timer.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "placement_geometry.h"
+#include "placement/geometry.h"
 
 #include <chrono>
 

@@ -22,7 +22,7 @@
 
 #include "app/sphere_frame.h"
 #include "app/window_constants.h"
-#include "app/window_events.h"
+#include "app/placement/window_events.h"
 
 #include <wx/app.h>
 

@@ -2,7 +2,7 @@
 
 #include "image.h"
 
-#include "app/placement_geometry.h"
+#include "app/placement/geometry.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "image.h"
 #include "x_connection.h"
 
-#include "app/placement_geometry.h"
+#include "app/placement/geometry.h"
 
 #include <functional>
 #include <map>

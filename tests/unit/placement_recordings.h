@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/placement.h"
+#include "app/placement/placement.h"
 
 #include <string>
 #include <variant>

@@ -1,6 +1,6 @@
 #include "placement_recordings.h"
 
-#include "app/placement.h"
+#include "app/placement/placement.h"
 
 #include <gtest/gtest.h>
 

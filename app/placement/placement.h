@@ -1,6 +1,6 @@
 #pragma once
 
-#include "placement_geometry.h"
+#include "geometry.h"
 
 #include <iosfwd>
 #include <optional>

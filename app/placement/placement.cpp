@@ -1,6 +1,6 @@
 #include "placement.h"
 
-#include "overloaded.h"
+#include "app/overloaded.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "placement_geometry.h"
+#include "geometry.h"
 
 Point CentredIn(const Rect& area, Size size)
 {

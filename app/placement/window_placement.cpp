@@ -2,7 +2,7 @@
 
 #include "hold_window_size.h"
 #include "move_window.h"
-#include "overloaded.h"
+#include "app/overloaded.h"
 
 WindowPlacement::WindowPlacement(wxTopLevelWindow& window, const wxSize& outerSize)
     : m_window(window)
