@@ -1,5 +1,7 @@
 #include "geometry.h"
 
+#include <ostream>
+
 Point CentredIn(const Rect& area, Size size)
 {
     return {area.x + (area.width - size.width) / 2, area.y + (area.height - size.height) / 2};
@@ -20,4 +22,24 @@ FrameBorders BordersBetween(const Rect& frame, const Rect& client)
 {
     return {client.x - frame.x, frame.x + frame.width - client.x - client.width, client.y - frame.y,
             frame.y + frame.height - client.y - client.height};
+}
+
+std::ostream& operator<<(std::ostream& out, const Point& p)
+{
+    return out << "{" << p.x << ", " << p.y << "}";
+}
+
+std::ostream& operator<<(std::ostream& out, const Size& s)
+{
+    return out << "{" << s.width << ", " << s.height << "}";
+}
+
+std::ostream& operator<<(std::ostream& out, const Rect& r)
+{
+    return out << "{" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "}";
+}
+
+std::ostream& operator<<(std::ostream& out, const FrameBorders& b)
+{
+    return out << "{" << b.left << ", " << b.right << ", " << b.top << ", " << b.bottom << "}";
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 // The plain geometry of a top-level window on a desktop, in the toolkit's
 // units: screen coordinates, y downwards.
 
@@ -81,3 +83,10 @@ Rect FrameAround(const Rect& client, const FrameBorders& borders);
 
 // The borders of a frame measured around a client area, both in screen coordinates.
 FrameBorders BordersBetween(const Rect& frame, const Rect& client);
+
+// Written as the placement's tables write them: {x, y}, {width, height},
+// {x, y, width, height}, {left, right, top, bottom}.
+std::ostream& operator<<(std::ostream& out, const Point& p);
+std::ostream& operator<<(std::ostream& out, const Size& s);
+std::ostream& operator<<(std::ostream& out, const Rect& r);
+std::ostream& operator<<(std::ostream& out, const FrameBorders& b);

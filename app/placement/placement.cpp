@@ -7,16 +7,6 @@
 namespace
 {
 
-std::ostream& operator<<(std::ostream& out, const Rect& r)
-{
-    return out << "{" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "}";
-}
-
-std::ostream& operator<<(std::ostream& out, const FrameBorders& b)
-{
-    return out << "{" << b.left << ", " << b.right << ", " << b.top << ", " << b.bottom << "}";
-}
-
 const char* Flag(bool value)
 {
     return value ? "true" : "false";
@@ -49,7 +39,7 @@ std::ostream& operator<<(std::ostream& out, const PlacementEvent& event)
 {
     std::visit(Overloaded{
                    [&](const Shown& e) {
-                       out << "Shown{{" << e.outer.width << ", " << e.outer.height << "}, " << e.workArea << ", "
+                       out << "Shown{" << e.outer << ", " << e.workArea << ", "
                            << Flag(e.framesPublished) << "}";
                    },
                    [&](const FramePublished& e) { out << "FramePublished{" << e.borders << "}"; },
@@ -66,8 +56,8 @@ std::ostream& operator<<(std::ostream& out, const PlacementEvent& event)
 std::ostream& operator<<(std::ostream& out, const PlacementAction& action)
 {
     std::visit(Overloaded{
-                   [&](const Resize& a) { out << "Resize{{" << a.client.width << ", " << a.client.height << "}}"; },
-                   [&](const Move& a) { out << "Move{{" << a.frame.x << ", " << a.frame.y << "}}"; },
+                   [&](const Resize& a) { out << "Resize{" << a.client << "}"; },
+                   [&](const Move& a) { out << "Move{" << a.frame << "}"; },
                    [&](const LeaveMaximised&) { out << "LeaveMaximised{}"; },
                    [&](const HoldSize& a) { out << "HoldSize{" << Flag(a.held) << "}"; },
                },
@@ -77,101 +67,96 @@ std::ostream& operator<<(std::ostream& out, const PlacementAction& action)
 
 PlacementActions Placement::Handle(const PlacementEvent& event)
 {
-    const bool previousEventMovedHome = m_lastEventMovedHome;
-    m_lastEventMovedHome = false;
-    if (const auto* state = std::get_if<StateChanged>(&event);
-        state && previousEventMovedHome && IsNormal() && (state->maximised || state->fullscreen))
-    {
-        // That move was the window manager's, on its way to the new state.
-        m_home = m_homeBeforeLastMove;
-    }
     return std::visit([this](const auto& e) { return On(e); }, event);
 }
 
 PlacementActions Placement::On(const Shown& shown)
 {
-    if (m_phase != Phase::Hidden)
-        return {};
     m_outer = shown.outer;
     m_workArea = shown.workArea;
-    m_framesPublished = shown.framesPublished;
-    m_phase = Phase::Waiting;
+    m_framesPublished = m_framesPublished || shown.framesPublished;
+    if (m_state != State::Hidden)
+        return {};
+    m_state = State::Waiting;
     return PlaceOnceReady();
 }
 
 PlacementActions Placement::On(const FramePublished& published)
 {
-    m_borders = published.borders;
-    m_bordersPublished = true;
-    return m_phase == Phase::Waiting ? PlaceOnceReady() : FitFrame();
+    // Some say nothing of it beforehand.
+    m_framesPublished = true;
+    return Frame(published.borders);
 }
 
 PlacementActions Placement::On(const Mapped& mapped)
 {
     m_mapped = true;
-    // The window tree tells only where the window manager says nothing.
-    if (m_framesPublished || m_bordersPublished)
-        return m_phase == Phase::Waiting ? PlaceOnceReady() : PlacementActions{};
-    m_borders = mapped.measured;
-    return m_phase == Phase::Waiting ? PlaceOnceReady() : FitFrame();
+    const FrameBorders& measured = mapped.measured;
+    // A window being minimised or restored may be measured inside out in
+    // the middle of the window manager's animation: that is no frame.
+    const bool plausible = measured.left >= 0 && measured.right >= 0 && measured.top >= 0 && measured.bottom >= 0;
+    if (m_framesPublished || !plausible)
+        return m_state == State::Waiting ? PlaceOnceReady() : PlacementActions{};
+    return Frame(measured);
 }
 
 PlacementActions Placement::On(const Configured& configured)
 {
     m_client = configured.client;
-    if (!IsNormal())
-        return {};
-    switch (m_phase)
+    switch (m_state)
     {
-    case Phase::Hidden:
-        return {};
-    case Phase::Waiting:
+    case State::Waiting:
         return PlaceOnceReady();
-    case Phase::Placing:
+    case State::Moving:
+    {
+        const Point at = FrameOrigin();
         // A report from before the window manager took the move in, or of
         // the size alone.
-        if (FrameOrigin() == m_before)
+        if (at == m_movedFrom)
             return {};
-        if (FrameOrigin() == Centred())
-            return Settle();
-        // Put elsewhere, as some window managers put a window moved while
-        // they are still placing it: moved once more by the difference.
-        m_before = FrameOrigin();
-        m_phase = Phase::Correcting;
-        return {Move{Centred()}};
-    case Phase::Correcting:
-        if (FrameOrigin() == m_before)
-            return {};
-        return Settle();
-    case Phase::Settled:
-        if (FrameOrigin() != m_home)
+        if (at == *m_home || m_askedAgain)
         {
-            m_homeBeforeLastMove = m_home;
-            m_home = FrameOrigin();
-            m_lastEventMovedHome = true;
+            m_home = at;
+            m_state = State::Settled;
+            return {};
         }
+        m_movedFrom = at;
+        m_askedAgain = true;
+        return {Move{*m_home}};
+    }
+    case State::Settled:
+        if (m_client->Extent() == OwnClientSize())
+            m_home = FrameOrigin();
+        return {};
+    default:
         return {};
     }
-    return {};
 }
 
-PlacementActions Placement::On(const StateChanged& state)
+PlacementActions Placement::On(const StateChanged& states)
 {
-    const bool wasNormal = IsNormal();
-    const bool wasFullscreen = m_fullscreen;
-    m_maximised = state.maximised;
-    m_fullscreen = state.fullscreen;
+    const bool wasFullScreen = m_state == State::FullScreen;
+    const bool wasMaximised = m_state == State::Maximised;
     PlacementActions actions;
-    // A full screen is what the user asked for, and the toolkit must not
-    // hold the window to its own size meanwhile; a maximised window is not
-    // what this one can be.
-    if (m_fullscreen != wasFullscreen)
-        actions.push_back(HoldSize{!m_fullscreen});
-    if (m_maximised && !m_fullscreen)
-        actions.push_back(LeaveMaximised{});
-    if (!wasNormal && IsNormal())
+    // The toolkit must not hold a full screen to the window's own size.
+    if (states.fullscreen != wasFullScreen)
+        actions.push_back(HoldSize{!states.fullscreen});
+    if (states.fullscreen)
     {
-        const PlacementActions back = m_phase == Phase::Waiting ? PlaceOnceReady() : Restore();
+        m_state = State::FullScreen;
+        return actions;
+    }
+    if (states.maximised)
+    {
+        if (!wasMaximised)
+            actions.push_back(LeaveMaximised{});
+        m_state = State::Maximised;
+        return actions;
+    }
+    if (wasFullScreen || wasMaximised)
+    {
+        m_state = State::Waiting;
+        const PlacementActions back = m_home ? GoHome() : PlaceOnceReady();
         actions.insert(actions.end(), back.begin(), back.end());
     }
     return actions;
@@ -179,58 +164,54 @@ PlacementActions Placement::On(const StateChanged& state)
 
 PlacementActions Placement::PlaceOnceReady()
 {
-    if (!m_mapped || !m_borders || !m_client || !IsNormal())
+    if (!m_mapped || !m_frame || !m_client)
         return {};
-    m_placedWithin = m_borders;
+    m_home = CentredIn(m_workArea, m_outer);
+    return GoHome();
+}
+
+PlacementActions Placement::GoHome()
+{
     PlacementActions actions;
-    const Size client = ClientSizeWithin(m_outer, *m_borders);
-    if (m_client->Extent() != client)
-        actions.push_back(Resize{client});
-    if (FrameOrigin() == Centred())
+    if (m_client->Extent() != OwnClientSize())
+        actions.push_back(Resize{OwnClientSize()});
+    const Point at = FrameOrigin();
+    if (at == *m_home)
     {
-        Settle();
+        m_state = State::Settled;
         return actions;
     }
-    m_before = FrameOrigin();
-    m_phase = Phase::Placing;
-    actions.push_back(Move{Centred()});
+    m_state = State::Moving;
+    m_movedFrom = at;
+    m_askedAgain = false;
+    actions.push_back(Move{*m_home});
     return actions;
 }
 
-PlacementActions Placement::FitFrame()
+PlacementActions Placement::Frame(const FrameBorders& frame)
 {
-    if (m_phase == Phase::Hidden || !IsNormal() || m_borders == m_placedWithin)
+    // That of a maximised or full-screen window is not the window's own.
+    if (!IsInNormalState() || frame == m_frame)
         return {};
-    m_placedWithin = m_borders;
-    return {Resize{ClientSizeWithin(m_outer, *m_borders)}};
+    m_frame = frame;
+    if (m_state == State::Waiting)
+        return PlaceOnceReady();
+    if (m_state == State::Hidden || !m_client || m_client->Extent() == OwnClientSize())
+        return {};
+    return {Resize{OwnClientSize()}};
 }
 
-PlacementActions Placement::Restore()
+bool Placement::IsInNormalState() const
 {
-    if (m_phase != Phase::Settled || !m_client || !m_placedWithin)
-        return {};
-    PlacementActions actions;
-    const Size client = ClientSizeWithin(m_outer, *m_placedWithin);
-    if (m_client->Extent() != client)
-        actions.push_back(Resize{client});
-    if (FrameAround(*m_client, *m_placedWithin).Origin() != m_home)
-        actions.push_back(Move{m_home});
-    return actions;
+    return m_state != State::Maximised && m_state != State::FullScreen;
 }
 
-PlacementActions Placement::Settle()
+Size Placement::OwnClientSize() const
 {
-    m_home = FrameOrigin();
-    m_phase = Phase::Settled;
-    return {};
+    return ClientSizeWithin(m_outer, *m_frame);
 }
 
 Point Placement::FrameOrigin() const
 {
-    return FrameAround(*m_client, m_borders.value_or(FrameBorders{0, 0, 0, 0})).Origin();
-}
-
-Point Placement::Centred() const
-{
-    return CentredIn(m_workArea, m_outer);
+    return FrameAround(*m_client, *m_frame).Origin();
 }

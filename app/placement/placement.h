@@ -87,15 +87,36 @@ bool operator==(const HoldSize& a, const HoldSize& b);
 std::ostream& operator<<(std::ostream& out, const PlacementEvent& event);
 std::ostream& operator<<(std::ostream& out, const PlacementAction& action);
 
-// Once the window is shown, on the screen and its frame known, the outer
-// frame is made its fixed size and centred in the work area. Then the
-// placement is checked against where the window manager really put the
-// frame, and corrected once by the difference. From then on the window stays
-// where it is, wherever the user moves it; a frame of another size is made
-// up for by the client area; a maximised window is asked back out of that
-// state; a full-screen one is left so, at the size the window manager gives
-// it; and either, once it returns to normal, gets its size and its place
-// back.
+// The window's home is the centre of the work area, for its outer frame at
+// its fixed size, until the user moves it; then wherever the user puts it.
+// The placement keeps the window there through what the window manager
+// does, in these states:
+// - Hidden, until the program shows the window;
+// - Waiting, until the window is on the screen with its frame and place
+//   known: then its client area is sized so that the frame has the outer
+//   size, and it is moved home;
+// - Moving, until the window manager has put the frame where it was asked;
+//   a window manager that puts it elsewhere, as some do with a window moved
+//   while they are still placing it, is asked once more, and then has the
+//   last word;
+// - Settled, at home in the normal state: a move there is the user's, and
+//   the new place is home; a frame of another size is made up for by the
+//   client area;
+// - Maximised, which a window of a fixed size should not be: the window
+//   manager is asked to take the window out of that state;
+// - FullScreen, as the user asked for: the window has the size the window
+//   manager gives it.
+// Back in the normal state from either of the last two, the window goes
+// home again, at its own size.
+//
+// Which moves are the user's is told from the states the window system
+// reports with every place: a window manager that moves the window to
+// maximise it or to fill the screen with it has that state set by then
+// (WindowEvents reads it with each place and size), and the user cannot
+// change the size of the window, so a move in the normal state at the
+// window's own size is the user's. The size differs only where the window
+// manager sizes the window itself, as a tiling one does, and there the
+// program leaves it the window.
 class Placement
 {
 public:
@@ -106,46 +127,41 @@ private:
     PlacementActions On(const FramePublished& published);
     PlacementActions On(const Mapped& mapped);
     PlacementActions On(const Configured& configured);
-    PlacementActions On(const StateChanged& state);
+    PlacementActions On(const StateChanged& states);
 
     PlacementActions PlaceOnceReady();
-    PlacementActions FitFrame();
-    PlacementActions Restore();
-    PlacementActions Settle();
-    bool IsNormal() const { return !m_maximised && !m_fullscreen; }
+    PlacementActions GoHome();
+    PlacementActions Frame(const FrameBorders& frame);
+    bool IsInNormalState() const;
+    // The client area's size that gives the frame the outer size.
+    Size OwnClientSize() const;
     Point FrameOrigin() const;
-    Point Centred() const;
 
-    enum class Phase
+    enum class State
     {
         Hidden,
-        // Shown; waiting to be on the screen with its frame known.
         Waiting,
-        // Moved; waiting for the window manager to put it there.
-        Placing,
-        // Moved once more; waiting for that to land.
-        Correcting,
+        Moving,
         Settled,
+        Maximised,
+        FullScreen,
     };
-    Phase m_phase = Phase::Hidden;
+    State m_state = State::Hidden;
+    // What the window was shown with.
     Size m_outer{};
     Rect m_workArea{};
+    // Whether the window manager publishes the frames it puts around
+    // windows; the window tree tells the frame where it does not.
     bool m_framesPublished = false;
     bool m_mapped = false;
-    bool m_maximised = false;
-    bool m_fullscreen = false;
-    // The frame around the window now, and whether the window manager said so.
-    std::optional<FrameBorders> m_borders;
-    bool m_bordersPublished = false;
-    // The frame the client area was last sized for, in the normal state.
-    std::optional<FrameBorders> m_placedWithin;
+    // The frame around the window in the normal state.
+    std::optional<FrameBorders> m_frame;
+    // The client area as last reported.
     std::optional<Rect> m_client;
-    // Where the frame was when the program last moved it.
-    Point m_before{};
-    // Where the frame stays: where it was placed, or moved by the user.
-    Point m_home{};
-    // The home before the last move, and whether the last event moved it:
-    // some window managers move a window they maximise before saying so.
-    Point m_homeBeforeLastMove{};
-    bool m_lastEventMovedHome = false;
+    // Where the frame's top-left corner belongs, once placed.
+    std::optional<Point> m_home;
+    // While moving: where the frame was when it was asked to move, and
+    // whether it has been asked once more.
+    Point m_movedFrom{};
+    bool m_askedAgain = false;
 };

@@ -1,36 +1,44 @@
 // Records what a window manager does to the program's window, as the
-// placement is told it, with what the placement answers each time: the rows
-// of the placement's table test (tests/unit/placement_test.cpp), written as
-// they are written there.
+// placement is told it, with what the placement answers each time and what
+// the user did in between: a row of the placement's table
+// (tests/placement/recordings.cpp), written as it is written there.
 //
-//   record_placement WINDOW_MANAGER SCENARIO
+//   record_placement WINDOW_MANAGER [ACT...]
 //
 // WINDOW_MANAGER is one the tests know (Openbox, KWin, Ctwm, Fvwm, Blackbox,
-// Herbstluftwm, Jwm, Labwc, KWinWayland); SCENARIO is what happens once the
-// window is placed:
-//   placed      nothing more
-//   moved       the user drags it by its title bar, minimises and restores it,
-//               and a pager asks the window manager to maximise it
-//   maximised   a pager asks the window manager to maximise it
-//   fullscreen  a pager asks for a full screen, and then for the window back
+// Herbstluftwm, Jwm, Labwc, KWinWayland...); each ACT is what the user does
+// once the window is placed, in order:
+//   drag        drags it by its title bar, in many steps, 150 to the left and 45 up
+//   move        moves it in one step, as a keyboard move does, 200 to the
+//               left and 100 up
+//   minimise    minimises it
+//   restore     brings it back, as a task bar does
+//   maximise    asks for it maximised, as a pager does
+//   fullscreen  asks for a full screen
+//   normal      asks for the full screen to end
 //
 // The program's window is hosted in this process, on a desktop of its own,
-// so that the events are the very ones its placement gets.
+// so that the events are the very ones its placement gets. Where the window
+// does not end where the user put it, or centred where the user did not
+// move it, the tool says so on its standard error and fails.
+#include "user_acts.h"
+
 #include "support/desktop.h"
-#include "support/poll.h"
 #include "support/toolkit.h"
 
+#include "app/placement/window_events.h"
 #include "app/sphere_frame.h"
 #include "app/window_constants.h"
-#include "app/placement/window_events.h"
 
 #include <wx/app.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -49,32 +57,109 @@ void ProcessEventsFor(std::chrono::milliseconds time)
 
 constexpr std::chrono::seconds SETTLING(2);
 
+const std::map<std::string, std::string> ACT_NAMES = {
+    {"drag", "Dragged"},         {"move", "Moved"},           {"minimise", "Minimised"}, {"restore", "Restored"},
+    {"maximise", "Maximised"},   {"fullscreen", "FullScreen"}, {"normal", "Back"},
+};
+
 int Usage()
 {
-    std::cerr << "usage: record_placement WINDOW_MANAGER placed|moved|maximised|fullscreen\n";
+    std::cerr << "usage: record_placement WINDOW_MANAGER [drag|move|minimise|restore|maximise|fullscreen|normal...]\n";
     return 2;
+}
+
+std::optional<WindowManagerKind> KindNamed(const std::string& name)
+{
+    for (int k = static_cast<int>(WindowManagerKind::Openbox); k <= static_cast<int>(WindowManagerKind::KWinWayland);
+         ++k)
+        if (Name(static_cast<WindowManagerKind>(k)) == name)
+            return static_cast<WindowManagerKind>(k);
+    return std::nullopt;
+}
+
+// The outer frame as the user sees it: published, or else measured in the
+// window tree.
+Rect OuterFrame(XClient& client, Window window)
+{
+    if (const std::optional<FrameBorders> extents = client.Extents(window))
+        return FrameAround(client.Geometry(window), *extents);
+    return client.FrameGeometry(window);
+}
+
+// Does the act to the window, and says what it was as a line of the table;
+// where the user put the frame, if the act puts it somewhere.
+std::optional<Point> Act(const std::string& act, XClient& client, Window window)
+{
+    const Rect outer = OuterFrame(client, window);
+    const auto note = [](const UserAct& done) { std::cout << "            " << done << ",\n"; };
+    if (act == "drag")
+    {
+        const Point to{outer.x - 150, outer.y - 45};
+        note(UserDrags{to});
+        const Point grab{outer.x + 100, client.Geometry(window).y - 8};
+        client.Drag(window, grab, {grab.x - 150, grab.y - 45});
+        return to;
+    }
+    if (act == "move")
+    {
+        const Point to{outer.x - 200, outer.y - 100};
+        note(UserMoves{to});
+        client.RequestMove(window, to);
+        return to;
+    }
+    if (act == "minimise")
+    {
+        note(UserMinimises{});
+        client.Minimise(window);
+    }
+    else if (act == "restore")
+    {
+        note(UserRestores{});
+        client.Activate(window);
+    }
+    else if (act == "maximise")
+    {
+        note(UserAsksMaximised{});
+        client.ChangeState(window, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+    else if (act == "fullscreen")
+    {
+        note(UserAsksFullScreen{});
+        client.ChangeState(window, true, "_NET_WM_STATE_FULLSCREEN");
+    }
+    else if (act == "normal")
+    {
+        note(UserLeavesFullScreen{});
+        client.ChangeState(window, false, "_NET_WM_STATE_FULLSCREEN");
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc < 2)
         return Usage();
-    std::optional<WindowManagerKind> kind;
-    for (int k = static_cast<int>(WindowManagerKind::Openbox); k <= static_cast<int>(WindowManagerKind::KWinWayland);
-         ++k)
-        if (Name(static_cast<WindowManagerKind>(k)) == argv[1])
-            kind = static_cast<WindowManagerKind>(k);
-    const std::string scenario = argv[2];
-    if (!kind || (scenario != "placed" && scenario != "moved" && scenario != "maximised" && scenario != "fullscreen"))
+    const std::optional<WindowManagerKind> kind = KindNamed(argv[1]);
+    const std::vector<std::string> acts(argv + 2, argv + argc);
+    if (!kind)
         return Usage();
+    std::string name = argv[1];
+    for (const std::string& act : acts)
+    {
+        if (ACT_NAMES.count(act) == 0)
+            return Usage();
+        name += ACT_NAMES.at(act);
+    }
+    if (acts.empty())
+        name += "Placed";
 
     const Desktop desktop(*kind);
     ChildProcess::Options environment;
     desktop.AddTo(environment);
-    for (const auto& [name, value] : environment.environment)
-        setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& [variable, value] : environment.environment)
+        setenv(variable.c_str(), value.c_str(), 1);
     const Toolkit toolkit;
     if (!toolkit.IsStarted())
     {
@@ -87,10 +172,11 @@ int main(int argc, char** argv)
     // what the window's own answered.
     Placement placement;
     const wxSize outerSize(WINDOW_SIZE.width, WINDOW_SIZE.height);
+    std::cout << "        {\"" << name << "\",\n         {\n";
     auto events = std::make_unique<WindowEvents>(*frame, outerSize, [&](const PlacementEvent& event) {
-        std::cout << "        " << event << ",\n";
+        std::cout << "            " << event << ",\n";
         for (const PlacementAction& action : placement.Handle(event))
-            std::cout << "            " << action << ",\n";
+            std::cout << "                " << action << ",\n";
     });
     frame->Centre(wxBOTH);
     frame->Show(true);
@@ -98,43 +184,25 @@ int main(int argc, char** argv)
 
     XClient client(desktop.Display());
     const Window window = *client.FindWindow("Velmora");
-    if (scenario == "moved")
+    const Size screen = client.ScreenSize();
+    const Rect area = client.WorkArea().value_or(Rect{0, 0, screen.width, screen.height});
+    Point promised = CentredIn(area, WINDOW_SIZE);
+    for (const std::string& act : acts)
     {
-        const Rect area = client.Geometry(window);
-        const Point grab{area.x + 100, area.y - 8};
-        std::cout << "        // The user drags the window by its title bar.\n";
-        client.Drag(window, grab, {grab.x - 150, grab.y - 45});
-        ProcessEventsFor(SETTLING);
-        std::cout << "        // Minimised,\n";
-        client.Minimise(window);
-        ProcessEventsFor(SETTLING);
-        std::cout << "        // and restored.\n";
-        client.Activate(window);
-        ProcessEventsFor(SETTLING);
-    }
-    if (scenario == "moved" || scenario == "maximised")
-    {
-        std::cout << "        // A pager asks for the window maximised.\n";
-        client.ChangeState(window, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
-        ProcessEventsFor(SETTLING);
-    }
-    else if (scenario == "fullscreen")
-    {
-        std::cout << "        // A pager asks for a full screen,\n";
-        client.ChangeState(window, true, "_NET_WM_STATE_FULLSCREEN");
-        ProcessEventsFor(SETTLING);
-        std::cout << "        // and for the window back.\n";
-        client.ChangeState(window, false, "_NET_WM_STATE_FULLSCREEN");
+        if (const std::optional<Point> put = Act(act, client, window))
+            promised = *put;
         ProcessEventsFor(SETTLING);
     }
 
-    const Rect area = client.Geometry(window);
-    const Rect outer = client.FrameGeometry(window);
-    std::cout << "        // Ends with the client area " << area.width << "x" << area.height << " at " << area.x << ","
-              << area.y << ", in a frame " << outer.width << "x" << outer.height << " at " << outer.x << ","
-              << outer.y << ".\n";
+    const Rect outer = OuterFrame(client, window);
+    std::cout << "         },\n         " << outer << "},\n";
     events.reset();
     frame->Destroy();
     wxTheApp->Yield(true);
+    if (outer != Rect{promised.x, promised.y, WINDOW_SIZE.width, WINDOW_SIZE.height})
+    {
+        std::cerr << "record_placement: the window ends at " << outer << ", not at " << promised << "\n";
+        return 1;
+    }
     return 0;
 }

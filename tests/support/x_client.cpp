@@ -454,6 +454,12 @@ void XClient::Move(Window window, int x, int y)
     XSync(m_display, False);
 }
 
+void XClient::RequestMove(Window window, Point frame)
+{
+    XMoveWindow(m_display, window, frame.x, frame.y);
+    XSync(m_display, False);
+}
+
 Window XClient::CreateWindow(const std::string& title, const Rect& area)
 {
     const Window window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), area.x, area.y,

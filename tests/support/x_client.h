@@ -120,6 +120,10 @@ public:
     bool IsMinimised(Window window);
     // Asks the window manager to move a window's client area to a place on the screen.
     void Move(Window window, int x, int y);
+    // Asks for a window moved as `xdotool windowmove` does, by a request on
+    // the window itself, which a window manager takes as the place of the
+    // frame's top-left corner (the window's gravity being the north-west's).
+    void RequestMove(Window window, Point frame);
     // A plain window of our own, mapped at the given place.
     Window CreateWindow(const std::string& title, const Rect& area);
     // A panel of our own along an edge of the screen, as a desktop's task bar

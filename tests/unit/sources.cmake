@@ -1,9 +1,11 @@
 # The unit tests, listed once for the Linux build (tests/CMakeLists.txt) and
 # the one for Windows (tests/windows/CMakeLists.txt), so that both run all
-# of them.
+# of them: the plain computations, and the placement's table of what window
+# managers did (tests/placement/).
 set(VELMORA_UNIT_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frame_pacing_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/placement_recordings.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/placement_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../placement/placement_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../placement/recordings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../placement/user_acts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vertex_table_test.cpp
 )
