@@ -43,7 +43,8 @@ std::ostream& operator<<(std::ostream& out, const PlacementEvent& event)
                            << Flag(e.framesPublished) << "}";
                    },
                    [&](const FramePublished& e) { out << "FramePublished{" << e.borders << "}"; },
-                   [&](const Mapped& e) { out << "Mapped{" << e.measured << "}"; },
+                   [&](const FrameMeasured& e) { out << "FrameMeasured{" << e.borders << "}"; },
+                   [&](const Mapped&) { out << "Mapped{}"; },
                    [&](const Configured& e) { out << "Configured{" << e.client << "}"; },
                    [&](const StateChanged& e) {
                        out << "StateChanged{" << Flag(e.maximised) << ", " << Flag(e.fullscreen) << "}";
@@ -88,16 +89,21 @@ PlacementActions Placement::On(const FramePublished& published)
     return Frame(published.borders);
 }
 
-PlacementActions Placement::On(const Mapped& mapped)
+PlacementActions Placement::On(const FrameMeasured& measured)
+{
+    const FrameBorders& frame = measured.borders;
+    // The window tree tells only where the window manager says nothing. A
+    // window being minimised or restored may be measured inside out in the
+    // middle of the window manager's animation: that is no frame.
+    if (m_framesPublished || frame.left < 0 || frame.right < 0 || frame.top < 0 || frame.bottom < 0)
+        return {};
+    return Frame(frame);
+}
+
+PlacementActions Placement::On(const Mapped&)
 {
     m_mapped = true;
-    const FrameBorders& measured = mapped.measured;
-    // A window being minimised or restored may be measured inside out in
-    // the middle of the window manager's animation: that is no frame.
-    const bool plausible = measured.left >= 0 && measured.right >= 0 && measured.top >= 0 && measured.bottom >= 0;
-    if (m_framesPublished || !plausible)
-        return m_state == State::Waiting ? PlaceOnceReady() : PlacementActions{};
-    return Frame(measured);
+    return m_state == State::Waiting ? PlaceOnceReady() : PlacementActions{};
 }
 
 PlacementActions Placement::On(const Configured& configured)
@@ -110,19 +116,24 @@ PlacementActions Placement::On(const Configured& configured)
     case State::Moving:
     {
         const Point at = FrameOrigin();
+        // A window manager that takes a move it gets while it is still
+        // placing the window for the client area's place puts the frame
+        // its borders up and to the left of where it was asked.
+        const Point clientsPlace{m_home->x - m_frame->left, m_home->y - m_frame->top};
+        if (at != *m_home && at == clientsPlace && !m_askedAgain)
+        {
+            m_movedFrom = at;
+            m_askedAgain = true;
+            return {Move{*m_home}};
+        }
         // A report from before the window manager took the move in, or of
         // the size alone.
         if (at == m_movedFrom)
             return {};
-        if (at == *m_home || m_askedAgain)
-        {
-            m_home = at;
-            m_state = State::Settled;
-            return {};
-        }
-        m_movedFrom = at;
-        m_askedAgain = true;
-        return {Move{*m_home}};
+        // Home, or wherever the window manager or the user put it instead.
+        m_home = at;
+        m_state = State::Settled;
+        return {};
     }
     case State::Settled:
         if (m_client->Extent() == OwnClientSize())

@@ -28,12 +28,18 @@ struct FramePublished
     FrameBorders borders;
 };
 
-// The window is on the screen, with the frame around it as measured from the
-// window tree: the window's ancestor just below the root, or the window
-// itself where nothing frames it.
+// The frame around the window as the window tree has it: the window's
+// ancestor just below the root, or none where nothing frames the window in
+// X. Told before the window is on the screen and whenever it changes, for
+// window managers that publish no frame.
+struct FrameMeasured
+{
+    FrameBorders borders;
+};
+
+// The window is on the screen.
 struct Mapped
 {
-    FrameBorders measured;
 };
 
 // The window system reports the client area's place and size.
@@ -50,7 +56,7 @@ struct StateChanged
     bool fullscreen;
 };
 
-using PlacementEvent = std::variant<Shown, FramePublished, Mapped, Configured, StateChanged>;
+using PlacementEvent = std::variant<Shown, FramePublished, FrameMeasured, Mapped, Configured, StateChanged>;
 
 // Give the client area this size.
 struct Resize
@@ -94,11 +100,12 @@ std::ostream& operator<<(std::ostream& out, const PlacementAction& action);
 // - Hidden, until the program shows the window;
 // - Waiting, until the window is on the screen with its frame and place
 //   known: then its client area is sized so that the frame has the outer
-//   size, and it is moved home;
-// - Moving, until the window manager has put the frame where it was asked;
-//   a window manager that puts it elsewhere, as some do with a window moved
-//   while they are still placing it, is asked once more, and then has the
-//   last word;
+//   size, and it is moved home. The frame is the one the window manager
+//   publishes, or else the one measured in the window tree;
+// - Moving, until the window manager has put the frame where it was asked,
+//   or elsewhere, where it then stays; a window manager that takes the move
+//   for the client area's place, as some do while they are still placing
+//   the window, is asked once more;
 // - Settled, at home in the normal state: a move there is the user's, and
 //   the new place is home; a frame of another size is made up for by the
 //   client area;
@@ -125,6 +132,7 @@ public:
 private:
     PlacementActions On(const Shown& shown);
     PlacementActions On(const FramePublished& published);
+    PlacementActions On(const FrameMeasured& measured);
     PlacementActions On(const Mapped& mapped);
     PlacementActions On(const Configured& configured);
     PlacementActions On(const StateChanged& states);

@@ -5,6 +5,7 @@
 #include <wx/toplevel.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Reports what happens to a top-level window to its placement, in the order
@@ -45,9 +46,15 @@ private:
     // and are reported with the states they go with.
     void ReportStatesNow();
     void ReportStates(const StateChanged& states);
+    // Reports the frame as the window tree has it now, if it is not the
+    // one last reported, until the window manager publishes one: a window
+    // manager that does not may still change it, as with a new theme.
+    void ReportMeasuredFrameNow();
 
     std::vector<unsigned long> m_signalHandlers;
     StateChanged m_states{false, false};
+    bool m_framePublished = false;
+    std::optional<FrameBorders> m_measuredFrame;
 #else
     // Elsewhere the toolkit knows the frame itself and reports every move
     // and size change.

@@ -40,17 +40,11 @@ std::optional<FrameBorders> PublishedFrame(GdkWindow* window)
     return borders;
 }
 
-// The window's client area and the frame around it, as the X server has
-// them now; the frame is the window's ancestor just below the root, its X
-// border included. A window nothing frames is its own ancestor, with no
-// border around it. Nothing once the window has gone.
-struct WindowTree
-{
-    Rect client;
-    Rect frame;
-};
-
-std::optional<WindowTree> MeasureWindowTree(GdkWindow* window)
+// The frame around the window as the window tree has it now: the window's
+// ancestor just below the root, its X border included. A window nothing
+// frames is its own ancestor, with no border around it. Nothing once the
+// window has gone.
+std::optional<FrameBorders> MeasuredFrame(GdkWindow* window)
 {
     Display* display = GDK_WINDOW_XDISPLAY(window);
     const Window client = GDK_WINDOW_XID(window);
@@ -82,14 +76,14 @@ std::optional<WindowTree> MeasureWindowTree(GdkWindow* window)
     gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
     if (!measured)
         return std::nullopt;
-    // A window's place is that of its border's outer corner. The X server
-    // counts the screen's pixels; on a scaled screen GDK counts larger ones.
+    // A window's place is that of its border's outer corner.
+    const FrameBorders borders = BordersBetween(
+        {x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border)},
+        {clientX, clientY, static_cast<int>(clientWidth), static_cast<int>(clientHeight)});
+    // The X server counts the screen's pixels; on a scaled screen GDK counts
+    // larger ones.
     const int scale = gdk_window_get_scale_factor(window);
-    const auto unscaled = [scale](int x, int y, unsigned int width, unsigned int height) {
-        return Rect{x / scale, y / scale, static_cast<int>(width) / scale, static_cast<int>(height) / scale};
-    };
-    return WindowTree{unscaled(clientX, clientY, clientWidth, clientHeight),
-                      unscaled(x, y, width + 2 * border, height + 2 * border)};
+    return FrameBorders{borders.left / scale, borders.right / scale, borders.top / scale, borders.bottom / scale};
 }
 
 // Whether the property holds the atoms, as GDK reads them.
@@ -118,12 +112,12 @@ std::vector<GdkAtom> StateAtoms(GdkWindow* window)
 
 } // namespace
 
-int WindowEvents::OnMap(void* widget, void*, void* self)
+int WindowEvents::OnMap(void*, void*, void* self)
 {
     WindowEvents& events = *static_cast<WindowEvents*>(self);
     events.ReportStatesNow();
-    if (const std::optional<WindowTree> tree = MeasureWindowTree(gtk_widget_get_window(GTK_WIDGET(widget))))
-        events.m_report(Mapped{BordersBetween(tree->frame, tree->client)});
+    events.ReportMeasuredFrameNow();
+    events.m_report(Mapped{});
     return FALSE;
 }
 
@@ -133,6 +127,7 @@ int WindowEvents::OnConfigure(void*, void* event, void* self)
 {
     WindowEvents& events = *static_cast<WindowEvents*>(self);
     events.ReportStatesNow();
+    events.ReportMeasuredFrameNow();
     const GdkEventConfigure& configure = *static_cast<GdkEventConfigure*>(event);
     events.m_report(Configured{{configure.x, configure.y, configure.width, configure.height}});
     return FALSE;
@@ -146,6 +141,7 @@ int WindowEvents::OnProperty(void*, void* event, void* self)
         if (const std::optional<FrameBorders> borders = PublishedFrame(property.window))
         {
             events.ReportStatesNow();
+            events.m_framePublished = true;
             events.m_report(FramePublished{*borders});
         }
     return FALSE;
@@ -172,12 +168,35 @@ void WindowEvents::ReportStatesNow()
                   Holds(atoms, "_NET_WM_STATE_FULLSCREEN")});
 }
 
+void WindowEvents::ReportMeasuredFrameNow()
+{
+    GdkWindow* window = gtk_widget_get_window(m_window.GetHandle());
+    // The window tree is X's.
+    if (m_framePublished || !window || !GDK_IS_X11_WINDOW(window))
+        return;
+    const std::optional<FrameBorders> measured = MeasuredFrame(window);
+    if (!measured || measured == m_measuredFrame)
+        return;
+    m_measuredFrame = measured;
+    m_report(FrameMeasured{*measured});
+}
+
 void WindowEvents::ReportStates(const StateChanged& states)
 {
     if (states.maximised == m_states.maximised && states.fullscreen == m_states.fullscreen)
         return;
     m_states = states;
     m_report(states);
+    // The placement sets aside the frame of a maximised or full-screen
+    // window, which the window manager may have changed for the state it
+    // leaves before it says so: the frame is told again with each change of
+    // state.
+    m_measuredFrame.reset();
+    GdkWindow* window = gtk_widget_get_window(m_window.GetHandle());
+    if (!m_framePublished)
+        ReportMeasuredFrameNow();
+    else if (const std::optional<FrameBorders> borders = window ? PublishedFrame(window) : std::nullopt)
+        m_report(FramePublished{*borders});
 }
 
 // Each handler returns FALSE: the toolkit has its own use for every one of

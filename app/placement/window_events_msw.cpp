@@ -28,7 +28,7 @@ void WindowEvents::OnShow(wxShowEvent& event)
     const FrameBorders borders = BordersBetween({outer.x, outer.y, outer.width, outer.height}, ClientArea());
     m_report(ShownNow(true));
     m_report(FramePublished{borders});
-    m_report(Mapped{borders});
+    m_report(Mapped{});
     m_report(Configured{ClientArea()});
 }
 

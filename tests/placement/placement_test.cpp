@@ -7,12 +7,6 @@
 #include <optional>
 #include <ostream>
 
-// How GoogleTest shows a recording.
-void PrintTo(const PlacementRecording& recording, std::ostream* out)
-{
-    *out << recording.name;
-}
-
 namespace
 {
 
@@ -78,9 +72,9 @@ std::optional<Rect> LastFrame(const std::vector<RecordedStep>& steps)
                 client = configured->client;
             else if (const auto* frame = std::get_if<FramePublished>(event))
                 published = frame->borders;
-            else if (const auto* mapped = std::get_if<Mapped>(event))
+            else if (const auto* tree = std::get_if<FrameMeasured>(event))
             {
-                const FrameBorders& b = mapped->measured;
+                const FrameBorders& b = tree->borders;
                 if (b.left >= 0 && b.right >= 0 && b.top >= 0 && b.bottom >= 0)
                     measured = b;
             }
@@ -138,7 +132,7 @@ TEST(Placement, AFrameOfAnotherSizeOncePlacedIsMadeUpForByTheClientAreaAlone)
     placement.Handle(Shown{{300, 300}, {0, 0, 1024, 768}, true});
     placement.Handle(FramePublished{{1, 1, 20, 1}});
     placement.Handle(Configured{{363, 254, 298, 279}});
-    EXPECT_EQ(placement.Handle(Mapped{{1, 1, 20, 1}}), PlacementActions{});
+    EXPECT_EQ(placement.Handle(Mapped{}), PlacementActions{});
     EXPECT_EQ(placement.Handle(Configured{{213, 209, 298, 279}}), PlacementActions{});
     EXPECT_EQ(placement.Handle(FramePublished{{2, 2, 24, 2}}), (PlacementActions{Resize{{296, 274}}}));
 }

@@ -21,7 +21,7 @@
 // so that the events are the very ones its placement gets. Where the window
 // does not end where the user put it, or centred where the user did not
 // move it, the tool says so on its standard error and fails.
-#include "user_acts.h"
+#include "recordings.h"
 
 #include "support/desktop.h"
 #include "support/toolkit.h"
@@ -86,12 +86,12 @@ Rect OuterFrame(XClient& client, Window window)
     return client.FrameGeometry(window);
 }
 
-// Does the act to the window, and says what it was as a line of the table;
-// where the user put the frame, if the act puts it somewhere.
-std::optional<Point> Act(const std::string& act, XClient& client, Window window)
+// Does the act to the window, and notes what it was; where the user put
+// the frame, if the act puts it somewhere.
+std::optional<Point> Act(const std::string& act, XClient& client, Window window, std::vector<RecordedStep>& steps)
 {
     const Rect outer = OuterFrame(client, window);
-    const auto note = [](const UserAct& done) { std::cout << "            " << done << ",\n"; };
+    const auto note = [&](const UserAct& done) { steps.push_back(done); };
     if (act == "drag")
     {
         const Point to{outer.x - 150, outer.y - 45};
@@ -172,11 +172,11 @@ int main(int argc, char** argv)
     // what the window's own answered.
     Placement placement;
     const wxSize outerSize(WINDOW_SIZE.width, WINDOW_SIZE.height);
-    std::cout << "        {\"" << name << "\",\n         {\n";
+    std::vector<RecordedStep> steps;
     auto events = std::make_unique<WindowEvents>(*frame, outerSize, [&](const PlacementEvent& event) {
-        std::cout << "            " << event << ",\n";
+        steps.push_back(event);
         for (const PlacementAction& action : placement.Handle(event))
-            std::cout << "                " << action << ",\n";
+            steps.push_back(action);
     });
     frame->Centre(wxBOTH);
     frame->Show(true);
@@ -189,13 +189,13 @@ int main(int argc, char** argv)
     Point promised = CentredIn(area, WINDOW_SIZE);
     for (const std::string& act : acts)
     {
-        if (const std::optional<Point> put = Act(act, client, window))
+        if (const std::optional<Point> put = Act(act, client, window, steps))
             promised = *put;
         ProcessEventsFor(SETTLING);
     }
 
     const Rect outer = OuterFrame(client, window);
-    std::cout << "         },\n         " << outer << "},\n";
+    std::cout << PlacementRecording{name, steps, outer};
     events.reset();
     frame->Destroy();
     wxTheApp->Yield(true);

@@ -4,6 +4,7 @@
 
 #include "app/placement/placement.h"
 
+#include <iosfwd>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,3 +28,9 @@ struct PlacementRecording
 };
 
 const std::vector<PlacementRecording>& PlacementRecordings();
+
+// Written as the table writes it, one step a line, the answers to an event
+// further in: to be pasted into it.
+std::ostream& operator<<(std::ostream& out, const PlacementRecording& recording);
+// How GoogleTest shows a recording: by its name.
+void PrintTo(const PlacementRecording& recording, std::ostream* out);

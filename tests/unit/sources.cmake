@@ -5,6 +5,7 @@
 set(VELMORA_UNIT_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frame_pacing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/placement_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../placement/recording_lines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recordings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/user_acts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vertex_table_test.cpp
