@@ -4,12 +4,16 @@
 
 void HoldWindowSize(wxTopLevelWindow& window, bool held)
 {
-    // wxGTK keeps a window's outer size when the window manager publishes a
-    // frame of another size, whatever the window's state, and GTK then
-    // holds a window with no resize border to that size: a full screen,
-    // which has no frame, would shrink back to the window's own size. Its
-    // handler of the window's property changes is the one that takes the
-    // window object for its data.
+    // wxGTK takes in a frame of another size that the window manager
+    // publishes by keeping the client area's size, and forgets its record of
+    // the client area's width until GTK next lays the window out. Were it to
+    // take in the full screen's frame, none, a client size set before that
+    // layout, as the placement sets it when the window leaves the full
+    // screen, would be taken as none wide, and GTK would shrink the window to
+    // one pixel's width. So the handler of the window's property changes
+    // that takes the window object for its data, wxGTK's own, is blocked
+    // while the window fills the screen: the frame it knows is then the
+    // normal state's, which the window manager gives back with that state.
     const guint signal = g_signal_lookup("property-notify-event", GTK_TYPE_WIDGET);
     const auto match = GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA);
     if (held)

@@ -42,8 +42,8 @@ private:
     // Reports the window manager's states as its property has them now, if
     // they are not those last reported. GDK tells of a change only once it
     // comes to the property's change in its queue, which may be after the
-    // window's place and size of that state: those are read when reported,
-    // and are reported with the states they go with.
+    // window's place and size of that state, or its frame (jwm sends them
+    // first): the states are read with those, and reported before them.
     void ReportStatesNow();
     void ReportStates(const StateChanged& states);
     // Reports the frame as the window tree has it now, if it is not the

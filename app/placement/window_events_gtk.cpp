@@ -40,48 +40,87 @@ std::optional<FrameBorders> PublishedFrame(GdkWindow* window)
     return borders;
 }
 
-// The frame around the window as the window tree has it now: the window's
-// ancestor just below the root, its X border included. A window nothing
-// frames is its own ancestor, with no border around it. Nothing once the
-// window has gone.
-std::optional<FrameBorders> MeasuredFrame(GdkWindow* window)
+// The window's ancestor just below the root: the window manager's frame, or
+// the window itself where nothing frames it in X.
+Window TopAncestor(Display* display, Window window)
+{
+    Window top = window;
+    for (;;)
+    {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, top, &root, &parent, &children, &count))
+            return top;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return top;
+        top = parent;
+    }
+}
+
+// A window just below the root: its place, that of its X border's outer
+// corner, and its size with the border, in the screen's pixels; and how many
+// bits its pixels have.
+struct TopWindow
+{
+    Rect outer;
+    unsigned int depth;
+};
+
+std::optional<TopWindow> MeasureTopWindow(Display* display, Window window)
+{
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return TopWindow{{x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border)}, depth};
+}
+
+// A window's inside, within any X border, in root coordinates and the
+// screen's pixels.
+std::optional<Rect> MeasureInside(Display* display, Window window)
+{
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    Window child = 0;
+    if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth)
+        || !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return Rect{x, y, static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The frame around the window as the window tree has it now, in GDK's units:
+// the window's ancestor just below the root, around its inside; nothing once
+// the window has gone.
+std::optional<FrameBorders> MeasureWindowTree(GdkWindow* window)
 {
     Display* display = GDK_WINDOW_XDISPLAY(window);
     const Window client = GDK_WINDOW_XID(window);
     GdkDisplay* gdkDisplay = gdk_window_get_display(window);
     gdk_x11_display_error_trap_push(gdkDisplay);
-
-    Window root = 0;
-    Window outer = client;
-    for (;;)
-    {
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, outer, &root, &parent, &children, &count))
-            break;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            break;
-        outer = parent;
-    }
-    int x = 0, y = 0, clientX = 0, clientY = 0;
-    unsigned int width = 0, height = 0, border = 0, clientWidth = 0, clientHeight = 0, unused = 0;
-    Window child = 0;
-    const bool measured = XGetGeometry(display, outer, &root, &x, &y, &width, &height, &border, &unused)
-                          && XGetGeometry(display, client, &root, &clientX, &clientY, &clientWidth, &clientHeight,
-                                          &unused, &unused)
-                          && XTranslateCoordinates(display, client, root, 0, 0, &clientX, &clientY, &child);
+    const Window top = TopAncestor(display, client);
+    const std::optional<TopWindow> frame = MeasureTopWindow(display, top);
+    const std::optional<Rect> inside = MeasureInside(display, client);
     gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
-    if (!measured)
+    if (!frame || !inside)
         return std::nullopt;
-    // A window's place is that of its border's outer corner.
-    const FrameBorders borders = BordersBetween(
-        {x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border)},
-        {clientX, clientY, static_cast<int>(clientWidth), static_cast<int>(clientHeight)});
-    // The X server counts the screen's pixels; on a scaled screen GDK counts
-    // larger ones.
+    // A frame window with an alpha channel may be partly see-through: a
+    // compositing window manager, as weston is for its X programs, draws the
+    // frame's shadow in it, or a margin to grab it by, which the tree cannot
+    // tell from the frame, and publishes neither. The frame is then taken
+    // for none, so that the window itself is the promised size, as where
+    // the frame is drawn outside X.
+    if (top != client && frame->depth == 32)
+        return FrameBorders{0, 0, 0, 0};
+    // Measured in the screen's pixels, where the X server counts, and then
+    // in GDK's larger ones on a scaled screen, so that an odd border is the
+    // same wherever the window is.
+    const FrameBorders borders = BordersBetween(frame->outer, *inside);
     const int scale = gdk_window_get_scale_factor(window);
     return FrameBorders{borders.left / scale, borders.right / scale, borders.top / scale, borders.bottom / scale};
 }
@@ -160,7 +199,9 @@ int WindowEvents::OnWindowState(void*, void* event, void* self)
 void WindowEvents::ReportStatesNow()
 {
     GdkWindow* window = gtk_widget_get_window(m_window.GetHandle());
-    if (!window)
+    // _NET_WM_STATE is X's; elsewhere GDK's own state events alone tell,
+    // and an empty property read there would take every state back.
+    if (!window || !GDK_IS_X11_WINDOW(window))
         return;
     // GDK takes a window for maximised only when it is so both ways.
     const std::vector<GdkAtom> atoms = StateAtoms(window);
@@ -174,7 +215,7 @@ void WindowEvents::ReportMeasuredFrameNow()
     // The window tree is X's.
     if (m_framePublished || !window || !GDK_IS_X11_WINDOW(window))
         return;
-    const std::optional<FrameBorders> measured = MeasuredFrame(window);
+    const std::optional<FrameBorders> measured = MeasureWindowTree(window);
     if (!measured || measured == m_measuredFrame)
         return;
     m_measuredFrame = measured;

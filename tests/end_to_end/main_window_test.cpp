@@ -65,9 +65,13 @@ TEST_F(MainWindowTest, ShowsTheRoundBallTurning)
 }
 
 // On a screen scaled by GDK the window is 300 x 300 of the toolkit's pixels,
-// 600 x 600 of the screen's, centred. The window manager's borders are in the
-// screen's pixels, and each odd one leaves the outer size a pixel off. The
-// ball must fill the canvas's square rather than a corner of it.
+// 600 x 600 of the screen's, centred in the work area. The window manager's
+// borders are in the screen's pixels, and each odd one leaves the outer size
+// a pixel off; so does an odd work area its centre. The ball must fill the
+// canvas's square rather than a corner of it. Where the window manager
+// publishes the frame (openbox, KWin) it comes in the screen's pixels; where
+// it publishes none (blackbox, ctwm 4.0) the window tree alone tells it, in
+// the screen's pixels too.
 class DoubleScaledTest : public MainWindowTest, public testing::WithParamInterface<WindowManagerKind>
 {
 };
@@ -78,18 +82,20 @@ TEST_P(DoubleScaledTest, HasAnOuterSizeOf600x600CentredAndShowsTheRoundBall)
     options.environment["GDK_SCALE"] = "2";
     StartDesktop(GetParam());
     ASSERT_NO_FATAL_FAILURE(StartProgram({}, options));
+    const Rect area = WorkArea();
     Rect outer{};
     EXPECT_TRUE(PollUntil([&] {
         outer = OuterFrame();
         return std::abs(outer.width - 600) <= 2 && std::abs(outer.height - 600) <= 2
-               && std::abs(outer.x - (XServer::WIDTH - outer.width) / 2.0) <= 1
-               && std::abs(outer.y - (XServer::HEIGHT - outer.height) / 2.0) <= 1;
+               && std::abs(outer.x - (area.x + (area.width - outer.width) / 2.0)) <= 2
+               && std::abs(outer.y - (area.y + (area.height - outer.height) / 2.0)) <= 2;
     })) << "outer frame " << outer.width << "x" << outer.height << " at " << outer.x << "," << outer.y;
     EXPECT_TRUE(ShowsTheRoundBall());
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManager, DoubleScaledTest,
-                         testing::Values(WindowManagerKind::Openbox, WindowManagerKind::KWin),
+                         testing::Values(WindowManagerKind::Openbox, WindowManagerKind::KWin,
+                                         WindowManagerKind::Blackbox, WindowManagerKind::Ctwm),
                          [](const testing::TestParamInfo<WindowManagerKind>& info) { return Name(info.param); });
 
 } // namespace

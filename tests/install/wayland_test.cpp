@@ -17,4 +17,22 @@ TEST_F(WaylandDesktop, WithWaylandAndXDisplaysBothSetTheWindowAppearsOnTheXDispl
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); })) << "the ball does not turn";
 }
 
+// weston frames an X program's window in an X window with an alpha
+// channel, its shadow drawn in it around the frame, and publishes no frame:
+// the window itself is 300 x 300 there, inside weston's frame and shadow. It
+// is shown at that size, and must keep it once the program has measured the
+// frame, which it does as soon as the window is mapped, before the ball's
+// first frames.
+TEST_F(WaylandDesktop, UnderWestonTheWindowItselfIs300x300InsideWestonsFrame)
+{
+    StartDesktop(WindowManagerKind::Weston);
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    ASSERT_TRUE(IsAnimating([&] { return Canvas(); })) << "the ball does not turn";
+    const Rect area = client->Geometry(window);
+    EXPECT_EQ(area.width, 300);
+    EXPECT_EQ(area.height, 300);
+    const Rect frame = client->FrameGeometry(window);
+    EXPECT_TRUE(frame.width > area.width && frame.height > area.height) << "weston did not frame the window";
+}
+
 } // namespace

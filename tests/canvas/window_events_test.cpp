@@ -1,0 +1,241 @@
+// The window system's events as the placement is told them, from the real
+// event source, with the program's own window hosted in this process and
+// the window manager played by the test, so that the test decides exactly
+// what reaches the window and in what order.
+#include "played_window_manager.h"
+
+#include "support/canvas_host.h"
+#include "support/poll.h"
+#include "support/toolkit.h"
+#include "support/x_server.h"
+
+#include "app/sphere_frame.h"
+#include "app/placement/window_events.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The frame the played window manager puts around windows, as jwm's: a
+// border of 4 pixels and a title bar 27 high.
+constexpr FrameBorders FRAME{4, 4, 27, 4};
+
+PlayedWindowManager* windowManager = nullptr;
+
+// One X server and its window manager for the whole executable, the window
+// manager announced before the toolkit starts, since GDK looks for one once.
+class PlayedDesktop : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        m_server = std::make_unique<XServer>();
+        m_windowManager = std::make_unique<PlayedWindowManager>(m_server->Display(), FRAME);
+        windowManager = m_windowManager.get();
+        setenv("DISPLAY", m_server->Display().c_str(), 1);
+        m_toolkit = std::make_unique<Toolkit>();
+        ASSERT_TRUE(m_toolkit->IsStarted()) << "the toolkit did not start on " << m_server->Display();
+    }
+
+    void TearDown() override
+    {
+        m_toolkit.reset();
+        windowManager = nullptr;
+        m_windowManager.reset();
+        m_server.reset();
+    }
+
+private:
+    std::unique_ptr<XServer> m_server;
+    std::unique_ptr<PlayedWindowManager> m_windowManager;
+    std::unique_ptr<Toolkit> m_toolkit;
+};
+
+testing::Environment* const playedDesktop = testing::AddGlobalTestEnvironment(new PlayedDesktop);
+
+// Events the same as the placement's tables write them.
+bool Same(const PlacementEvent& a, const PlacementEvent& b)
+{
+    std::ostringstream first;
+    std::ostringstream second;
+    first << a;
+    second << b;
+    return first.str() == second.str();
+}
+
+// The order in which a window manager changes what it changes of a window
+// it makes fill the screen, and of one it gives back, as the window gets
+// the events: recorded with xev on Debian 12. Both window managers publish
+// the full screen's frame as none, and send each batch at once.
+struct Order
+{
+    std::string name;
+    std::vector<StatePart> parts;
+};
+
+void PrintTo(const Order& order, std::ostream* out)
+{
+    *out << order.name;
+}
+
+// The program's window on the played desktop, placed, with every event its
+// placement is told recorded by a second event source beside its own.
+class WindowEventsTest : public testing::TestWithParam<Order>
+{
+protected:
+    void SetUp() override
+    {
+        frame->Show();
+        ASSERT_TRUE(ServeUntil([&] { return gtk_widget_get_window(frame->GetHandle()) != nullptr; }));
+        client = GDK_WINDOW_XID(gtk_widget_get_window(frame->GetHandle()));
+        ASSERT_TRUE(ServeUntil(
+            [&] { return windowManager->ClientArea(client) == PLACED && Told(Configured{PLACED}, 0); }))
+            << "the window was not placed";
+    }
+
+    void TearDown() override
+    {
+        events.reset();
+        frame->Destroy();
+        ServeUntil([] { return true; });
+    }
+
+    // Runs the toolkit and the window manager until the condition holds.
+    static bool ServeUntil(const std::function<bool()>& condition)
+    {
+        return ProcessEventsUntil([&] {
+            windowManager->Serve();
+            return condition();
+        });
+    }
+
+    // Where the placement was first told the event, from the given place in
+    // what it was told on; the end if nowhere.
+    std::size_t IndexOf(const PlacementEvent& event, std::size_t since) const
+    {
+        const auto from = told.begin() + static_cast<std::ptrdiff_t>(std::min(since, told.size()));
+        return static_cast<std::size_t>(
+            std::find_if(from, told.end(), [&](const PlacementEvent& e) { return Same(e, event); }) - told.begin());
+    }
+
+    bool Told(const PlacementEvent& event, std::size_t since) const { return IndexOf(event, since) < told.size(); }
+
+    // Hands the window system's events that have come to the window, and
+    // nothing else: the toolkit lays the window out again only once they
+    // stop coming, so on a busy machine the window manager's next batch may
+    // come before it has.
+    static void DeliverEventsAlone()
+    {
+        while (GdkEvent* event = gdk_event_get())
+        {
+            gtk_main_do_event(event);
+            gdk_event_free(event);
+        }
+    }
+
+    // The 300 x 300 frame centred on the 1024 x 768 screen, which has no work
+    // area of its own, and the client area that the frame leaves in it.
+    static constexpr Rect PLACED{362 + FRAME.left, 234 + FRAME.top, 300 - FRAME.left - FRAME.right,
+                                 300 - FRAME.top - FRAME.bottom};
+    static constexpr Rect SCREEN{0, 0, XServer::WIDTH, XServer::HEIGHT};
+
+    SphereFrame* frame = new SphereFrame();
+    std::vector<PlacementEvent> told;
+    std::unique_ptr<WindowEvents> events = std::make_unique<WindowEvents>(
+        *frame, wxSize(300, 300), [this](const PlacementEvent& event) { told.push_back(event); });
+    Window client = 0;
+};
+
+// The events told since the given one, a line each.
+std::string Listed(const std::vector<PlacementEvent>& events, std::size_t since)
+{
+    std::ostringstream text;
+    for (std::size_t i = since; i < events.size(); ++i)
+        text << "\n  " << events[i];
+    return text.str();
+}
+
+// GDK tells of a new state only once it comes to the property's change in
+// its queue, which with jwm is after the window's new place and size: the
+// placement must still be told the state first, or it takes the full
+// screen's place and size, or its missing frame, for the normal state's.
+// Then the window is back at its place and size.
+TEST_P(WindowEventsTest, TellsEachStateBeforeThePlaceSizeAndFrameThatGoWithIt)
+{
+    const std::size_t filling = told.size();
+    windowManager->ChangeState(client, true, GetParam().parts);
+    ASSERT_TRUE(ServeUntil(
+        [&] { return Told(Configured{SCREEN}, filling) && Told(FramePublished{{0, 0, 0, 0}}, filling); }))
+        << "told:" << Listed(told, filling);
+    const std::size_t full = IndexOf(StateChanged{false, true}, filling);
+    EXPECT_LT(full, IndexOf(Configured{SCREEN}, filling)) << "told:" << Listed(told, filling);
+    EXPECT_LT(full, IndexOf(FramePublished{{0, 0, 0, 0}}, filling)) << "told:" << Listed(told, filling);
+
+    const std::size_t leaving = told.size();
+    windowManager->ChangeState(client, false, GetParam().parts);
+    ASSERT_TRUE(ServeUntil([&] { return Told(Configured{PLACED}, leaving) && Told(FramePublished{FRAME}, leaving); }))
+        << "told:" << Listed(told, leaving);
+    const std::size_t normal = IndexOf(StateChanged{false, false}, leaving);
+    EXPECT_LT(normal, IndexOf(Configured{PLACED}, leaving)) << "told:" << Listed(told, leaving);
+    EXPECT_LT(normal, IndexOf(FramePublished{FRAME}, leaving)) << "told:" << Listed(told, leaving);
+    Rect area{};
+    EXPECT_TRUE(ServeUntil([&] { return (area = windowManager->ClientArea(client)) == PLACED; }))
+        << "the client area ends " << area.width << "x" << area.height << " at " << area.x << "," << area.y;
+}
+
+// A full screen left before the toolkit has laid the window out in it, as
+// when the user toggles it twice on a busy machine: the size the toolkit
+// asks of the window manager for the window, which GTK holds a window with
+// no resize border to, is at once the client area's own again, not a client
+// area that the toolkit, sized by the full screen's frame, takes for none
+// wide; and the window gets its size and place back.
+TEST_P(WindowEventsTest, AFullScreenLeftAtOnceGivesTheWindowItsSizeBack)
+{
+    const std::size_t filling = told.size();
+    windowManager->ChangeState(client, true, GetParam().parts);
+    ASSERT_TRUE(PollUntil([&] {
+        DeliverEventsAlone();
+        return Told(Configured{SCREEN}, filling) && Told(FramePublished{{0, 0, 0, 0}}, filling);
+    })) << "told:" << Listed(told, filling);
+
+    const std::size_t leaving = told.size();
+    windowManager->ChangeState(client, false, GetParam().parts);
+    ASSERT_TRUE(PollUntil([&] {
+        DeliverEventsAlone();
+        return Told(StateChanged{false, false}, leaving);
+    })) << "told:" << Listed(told, leaving);
+    GtkRequisition minimum{};
+    GtkRequisition natural{};
+    gtk_widget_get_preferred_size(frame->GetHandle(), &minimum, &natural);
+    EXPECT_EQ(natural.width, PLACED.width);
+    EXPECT_EQ(natural.height, PLACED.height);
+    Rect area{};
+    EXPECT_TRUE(ServeUntil([&] { return (area = windowManager->ClientArea(client)) == PLACED; }))
+        << "the client area ends " << area.width << "x" << area.height << " at " << area.x << "," << area.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullScreen, WindowEventsTest,
+    testing::Values(
+        // jwm 2.4: the window's place and size, then its state, then its frame.
+        Order{"Jwm", {StatePart::Geometry, StatePart::State, StatePart::Frame}},
+        // KWin 5.27: the state, the frame, and only then the place and size.
+        Order{"KWin", {StatePart::State, StatePart::Frame, StatePart::Geometry}}),
+    [](const testing::TestParamInfo<Order>& info) { return info.param.name; });
+
+} // namespace
