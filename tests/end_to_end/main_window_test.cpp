@@ -2,6 +2,7 @@
 
 #include "support/animation.h"
 #include "support/fixed_size_check.h"
+#include "support/promises.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +28,24 @@ protected:
 
 TEST_P(MainWindowGeometryTest, IsTitledVelmoraWithAnOuterSizeOf300x300CentredOnTheScreen)
 {
-    ASSERT_TRUE(OuterFrameComesTo(Centred()));
-    EXPECT_EQ(client->Title(window), "Velmora");
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
+    EXPECT_EQ(client->Title(window), promised::TITLE);
     EXPECT_GT(client->Extents(window)->top, 0) << "the window manager gave the window no caption";
 }
 
 TEST_P(MainWindowGeometryTest, KeepsItsOuterSizeAndPlaceWhenMinimisedAndRestored)
 {
-    ASSERT_TRUE(OuterFrameComesTo(Centred()));
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
     client->Minimise(window);
     ASSERT_TRUE(PollUntil([&] { return client->IsMinimised(window); })) << "the window was not minimised";
     client->Activate(window);
     ASSERT_TRUE(PollUntil([&] { return !client->IsMinimised(window); })) << "the window was not restored";
-    EXPECT_TRUE(OuterFrameComesTo(Centred()));
+    EXPECT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
 }
 
 TEST_P(MainWindowGeometryTest, CannotBeResizedOrMaximised)
 {
-    ASSERT_TRUE(OuterFrameComesTo(Centred()));
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
     ExpectFixedSizeWithoutResizeOrMaximise(*client, window);
 }
 
@@ -59,7 +60,7 @@ TEST_F(MainWindowTest, ShowsTheRoundBallTurning)
 {
     StartDesktop();
     ASSERT_NO_FATAL_FAILURE(StartProgram());
-    ASSERT_TRUE(OuterFrameComesTo(Centred()));
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); })) << "the picture does not move";
     EXPECT_TRUE(ShowsTheRoundBall());
 }
@@ -78,10 +79,11 @@ TEST_P(DoubleScaledTest, HasAnOuterSizeOf600x600CentredAndShowsTheRoundBall)
     options.environment["GDK_SCALE"] = "2";
     StartDesktop(GetParam());
     ASSERT_NO_FATAL_FAILURE(StartProgram({}, options));
+    const int side = promised::WindowSideScaledTo(200);
     Rect outer{};
     EXPECT_TRUE(PollUntil([&] {
-        outer = OuterFrame();
-        return std::abs(outer.width - 600) <= 2 && std::abs(outer.height - 600) <= 2
+        outer = OuterFrame(*client, window);
+        return std::abs(outer.width - side) <= 2 && std::abs(outer.height - side) <= 2
                && std::abs(outer.x - (XServer::WIDTH - outer.width) / 2.0) <= 1
                && std::abs(outer.y - (XServer::HEIGHT - outer.height) / 2.0) <= 1;
     })) << "outer frame " << outer.width << "x" << outer.height << " at " << outer.x << "," << outer.y;

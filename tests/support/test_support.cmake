@@ -63,6 +63,7 @@ function(velmora_add_test_support)
     add_library(velmora_test_helpers STATIC
         ${dir}/desktop_test.cpp
         ${dir}/fixed_size_check.cpp
+        ${dir}/outer_frame.cpp
         ${dir}/picture_wait.cpp
     )
     target_link_libraries(velmora_test_helpers PUBLIC velmora_picture_oracles GTest::gmock)
