@@ -1,9 +1,9 @@
 #include "support/animation.h"
 #include "support/ball_picture.h"
+#include "support/outer_frame.h"
 #include "support/poll.h"
 #include "support/velmora_test.h"
 
-#include "app/window_constants.h"
 #include "canvas/draw_mode.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ protected:
     void SetUp() override { StartDesktop(); }
 
     // Starts one more copy and returns once its window is on screen and the
-    // program has put it in its place, centred.
+    // program has put it in its place: the promised size, centred.
     void StartCopy(Copy& copy)
     {
         copy.process = Launch();
@@ -31,16 +31,7 @@ protected:
         ASSERT_TRUE(PollUntil([&] { return (found = client->FindWindowOf(copy.process->Pid())).has_value(); }))
             << "no window of process " << copy.process->Pid();
         copy.window = *found;
-        ASSERT_TRUE(PollUntil([&] { return IsCentred(copy.window); }));
-    }
-
-    bool IsCentred(Window window)
-    {
-        const Rect area = client->Geometry(window);
-        const FrameBorders extents = client->Extents(window).value_or(FrameBorders{0, 0, 0, 0});
-        return area.x - extents.left == (XServer::WIDTH - WINDOW_SIZE.width) / 2
-               && area.y - extents.top == (XServer::HEIGHT - WINDOW_SIZE.height) / 2
-               && area.height + extents.top + extents.bottom == WINDOW_SIZE.height;
+        ASSERT_TRUE(OuterFrameComesTo(*client, copy.window, PromisedOuterFrame(*client)));
     }
 
     void MoveTo(const Copy& copy, int x, int y)
