@@ -4,6 +4,8 @@
 // test never takes these facts from the program's own constants: it would
 // move with a slip in them and pass.
 
+#include <chrono>
+
 namespace promised
 {
 
@@ -20,6 +22,20 @@ constexpr int WINDOW_SIDE = 300;
 constexpr int WindowSideScaledTo(int percent)
 {
     return WINDOW_SIDE * percent / 100;
+}
+
+// How often the main window asks for a frame of the ball.
+constexpr std::chrono::milliseconds REDRAW_INTERVAL(10);
+
+// The ball turns about its horizontal, x axis by this much on every frame
+// drawn, from a tilt of one degree before the first.
+constexpr int TURN_DEGREES_PER_FRAME = 1;
+
+// How far the ball is turned once the given number of frames is drawn, in
+// whole degrees from 0 to 359.
+constexpr int TurnAfterFrames(int frames)
+{
+    return (1 + frames * TURN_DEGREES_PER_FRAME) % 360;
 }
 
 } // namespace promised
