@@ -2,9 +2,8 @@
 #include "support/ball_picture.h"
 #include "support/outer_frame.h"
 #include "support/poll.h"
+#include "support/promises.h"
 #include "support/velmora_test.h"
-
-#include "canvas/draw_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +44,10 @@ protected:
 
     Image CanvasOf(const Copy& copy) { return client->CaptureWindow(copy.window); }
 
-    std::optional<int> DrawMode(const Copy& copy)
+    std::optional<promised::DrawMode> DrawModeOf(const Copy& copy)
     {
         const std::optional<PictureFit> fit = IdentifyPicture(CanvasOf(copy), BallVertices());
-        return fit ? std::optional<int>(fit->drawMode) : std::nullopt;
+        return fit ? std::optional(fit->drawMode) : std::nullopt;
     }
 };
 
@@ -70,8 +69,8 @@ TEST_F(TwoCopiesTest, HaveIndependentWindowsThatBothAnimate)
     ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(second.window); }));
     client->PressKey("space");
     client->PressKey("space");
-    EXPECT_TRUE(PollUntil([&] { return DrawMode(second) == DRAW_POINTS; }));
-    EXPECT_EQ(DrawMode(first), DRAW_LINE_STRIP);
+    EXPECT_TRUE(PollUntil([&] { return DrawModeOf(second) == promised::DrawModeAfterPresses(2); }));
+    EXPECT_EQ(DrawModeOf(first), promised::DrawModeAfterPresses(0));
 
     client->Close(first.window);
     EXPECT_EQ(first.process->WaitForExit(std::chrono::seconds(5)), 0);

@@ -5,6 +5,7 @@
 // move with a slip in them and pass.
 
 #include <chrono>
+#include <ostream>
 
 namespace promised
 {
@@ -36,6 +37,33 @@ constexpr int TURN_DEGREES_PER_FRAME = 1;
 constexpr int TurnAfterFrames(int frames)
 {
     return (1 + frames * TURN_DEGREES_PER_FRAME) % 360;
+}
+
+// The ways the ball's vertices are drawn, as the user sees them.
+enum class DrawMode
+{
+    LineStrip,
+    SeparateLines,
+    Points,
+    Quads,
+};
+
+// The way they are drawn at start and after each press of the space bar;
+// the press after the last comes back to the first.
+constexpr DrawMode DRAW_MODE_CYCLE[] = {DrawMode::LineStrip, DrawMode::SeparateLines, DrawMode::Points,
+                                        DrawMode::Quads};
+constexpr int DRAW_MODE_CYCLE_LENGTH = static_cast<int>(sizeof DRAW_MODE_CYCLE / sizeof DRAW_MODE_CYCLE[0]);
+
+constexpr DrawMode DrawModeAfterPresses(int presses)
+{
+    return DRAW_MODE_CYCLE[presses % DRAW_MODE_CYCLE_LENGTH];
+}
+
+// For messages, and for GoogleTest's.
+inline std::ostream& operator<<(std::ostream& out, DrawMode mode)
+{
+    const char* const names[] = {"line strip", "separate lines", "points", "quads"};
+    return out << names[static_cast<int>(mode)];
 }
 
 } // namespace promised

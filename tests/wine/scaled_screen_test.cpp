@@ -6,8 +6,6 @@
 #include "support/promises.h"
 #include "support/temporary_directory.h"
 
-#include "canvas/draw_mode.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -98,7 +96,7 @@ TEST_P(ScaledScreen, TheWindowIs300By300DeviceIndependentPixelsCentredAndShowsTh
         << "Wine drew no OpenGL window of the client area's size " << metrics->clientWidth << "x"
         << metrics->clientHeight;
     Image picture;
-    EXPECT_TRUE(WaitForPictureOfMode(DRAW_LINE_STRIP, [this] { return canvas->Capture(); }, picture));
+    EXPECT_TRUE(WaitForPictureOfMode(promised::DrawModeAfterPresses(0), [this] { return canvas->Capture(); }, picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ScaledScreen, testing::Values(Scale{96}, Scale{144}, Scale{192}),
