@@ -66,4 +66,16 @@ inline std::ostream& operator<<(std::ostream& out, DrawMode mode)
     return out << names[static_cast<int>(mode)];
 }
 
+// The images of the program's icon, smallest first, as file managers,
+// window managers and Windows' shell pick among them: each a square of this
+// side, with 32 bits a pixel, colour and an alpha channel, or 24, colour
+// with a 1-bit transparency mask.
+struct IconImage
+{
+    int size;
+    int bitsPerPixel;
+};
+
+constexpr IconImage ICON_IMAGES[] = {{16, 32}, {32, 24}, {48, 32}};
+
 } // namespace promised
