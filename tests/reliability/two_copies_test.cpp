@@ -67,9 +67,9 @@ TEST_F(TwoCopiesTest, HaveIndependentWindowsThatBothAnimate)
 
     client->Activate(second.window);
     ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(second.window); }));
+    // One press, so that the wait cannot end at a mode passed on the way.
     client->PressKey("space");
-    client->PressKey("space");
-    EXPECT_TRUE(PollUntil([&] { return DrawModeOf(second) == promised::DrawModeAfterPresses(2); }));
+    EXPECT_TRUE(PollUntil([&] { return DrawModeOf(second) == promised::DrawModeAfterPresses(1); }));
     EXPECT_EQ(DrawModeOf(first), promised::DrawModeAfterPresses(0));
 
     client->Close(first.window);
