@@ -47,7 +47,8 @@ TEST_F(SphereFrameTest, EveryTickPaintsAndRendersOneFrameRightAwayWithoutErasing
         if (counter.paints == paints)
             Idle();
         ASSERT_EQ(counter.paints, paints + 1) << "the tick's repaint waits for the toolkit";
-        ASSERT_EQ(TurnOfLastFrame(), (turn + promised::TURN_DEGREES_PER_FRAME) % 360) << "the paint did not render exactly one frame";
+        ASSERT_EQ(TurnOfLastFrame(), (turn + promised::TURN_DEGREES_PER_FRAME) % 360)
+            << "the paint did not render exactly one frame";
     }
     EXPECT_EQ(counter.erases, 0);
 }

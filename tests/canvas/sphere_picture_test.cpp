@@ -9,6 +9,7 @@
 namespace
 {
 
+// The picture after this many frames, and the turn it shows.
 constexpr int FRAMES = 30;
 constexpr int TURN = promised::TurnAfterFrames(FRAMES);
 

@@ -1,8 +1,8 @@
 #include "canvas_host.h"
 
 #include "poll.h"
-#include "x_capture.h"
 #include "promises.h"
+#include "x_capture.h"
 #include "x_connection.h"
 
 #include <wx/app.h>

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-std::optional<PictureFit> WaitForPictureOfMode(promised::DrawMode drawMode, const std::function<Image()>& capture, Image& picture)
+std::optional<PictureFit> WaitForPictureOfMode(promised::DrawMode drawMode, const std::function<Image()>& capture,
+                                               Image& picture)
 {
     std::optional<PictureFit> fit;
     const bool shown = PollUntil([&] {
