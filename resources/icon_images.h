@@ -3,8 +3,7 @@
 // The images of the icon group "VLM", as the program's resource loaders and
 // the hicolor icon theme expect them: the one list of their sizes and
 // depths. The icon maker draws them from it; the .ico is assembled, and the
-// icons are installed, from the images it draws; the tests check them
-// against it.
+// icons are installed, from the images it draws.
 enum class IconDepth
 {
     RGBA_32, // 32 bits per pixel, with an alpha channel

@@ -1,4 +1,5 @@
 #include "support/canvas_host.h"
+#include "support/promises.h"
 
 #include "canvas/draw_mode.h"
 
@@ -7,12 +8,25 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 
 namespace
 {
 
-// Mode 0 is the line strip, then separate lines, points and quads, and the
-// fourth space comes back to the line strip.
+// The canvas's draw mode, told by the program's name for it.
+promised::DrawMode DrawModeOf(SphereCanvas& canvas)
+{
+    const std::map<int, promised::DrawMode> byName = {
+        {DRAW_LINE_STRIP, promised::DrawMode::LineStrip},
+        {DRAW_LINES, promised::DrawMode::SeparateLines},
+        {DRAW_POINTS, promised::DrawMode::Points},
+        {DRAW_QUADS, promised::DrawMode::Quads},
+    };
+    return byName.at(canvas.GetDrawMode());
+}
+
+// Each space, whatever the modifiers, steps through the promised cycle of
+// draw modes.
 TEST(DrawModeKeys, OnlyTheSpaceBarAdvancesTheModeOneStepAndCountsAsHandled)
 {
     struct Case
@@ -42,14 +56,14 @@ TEST(DrawModeKeys, OnlyTheSpaceBarAdvancesTheModeOneStepAndCountsAsHandled)
         {"a repeated space", WXK_SPACE, 0, true},
     };
     CanvasHost host;
-    EXPECT_EQ(host.Canvas().GetDrawMode(), DRAW_LINE_STRIP);
+    EXPECT_EQ(DrawModeOf(host.Canvas()), promised::DrawModeAfterPresses(0));
     int spaces = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(host.SendChar(c.keyCode, c.modifiers), c.handled);
         spaces += c.handled;
-        EXPECT_EQ(host.Canvas().GetDrawMode(), spaces % DRAW_MODE_COUNT);
+        EXPECT_EQ(DrawModeOf(host.Canvas()), promised::DrawModeAfterPresses(spaces));
     }
 }
 
@@ -70,7 +84,7 @@ TEST(DrawModeKeys, ChangingTheModeLeavesTheTurnAndTheTableAlone)
         switching.Render();
     }
     // Forty presses are ten full cycles: back at the line strip.
-    ASSERT_EQ(switching.Canvas().GetDrawMode(), DRAW_LINE_STRIP);
+    ASSERT_EQ(DrawModeOf(switching.Canvas()), promised::DrawModeAfterPresses(40));
     std::array<float, 16> switchingMatrix;
     glGetFloatv(GL_MODELVIEW_MATRIX, switchingMatrix.data());
     EXPECT_EQ(switchingMatrix, steadyMatrix);

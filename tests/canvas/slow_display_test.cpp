@@ -3,6 +3,8 @@
 // into it. So every frame outlasts the tick that asked for it.
 #include "shown_sphere_frame.h"
 
+#include "support/promises.h"
+
 namespace
 {
 
@@ -20,7 +22,7 @@ TEST_F(SlowDisplay, EveryTickGetsItsFrameThoughEveryFrameOutlastsTheRedrawInterv
         Tick();
         Idle();
         ASSERT_EQ(counter.paints, paints + 1) << "the tick was left without a frame";
-        ASSERT_EQ(TurnOfLastFrame(), (turn + 1) % 360);
+        ASSERT_EQ(TurnOfLastFrame(), (turn + promised::TURN_DEGREES_PER_FRAME) % 360);
     }
     EXPECT_EQ(counter.erases, 0);
 }

@@ -1,4 +1,5 @@
 #include "support/canvas_host.h"
+#include "support/promises.h"
 
 #include <GL/gl.h>
 
@@ -76,7 +77,7 @@ TEST(SphereCanvas, AfterTheNthFrameTheBallIsTurnedNPlusOneDegrees)
         SCOPED_TRACE(testing::Message() << "after frame " << n);
 
         const Matrix actual = CurrentMatrix(GL_MODELVIEW_MATRIX);
-        EXPECT_THAT(actual, Pointwise(FloatNear(1e-6f), ExpectedModelView((n + 1) % 360)));
+        EXPECT_THAT(actual, Pointwise(FloatNear(1e-6f), ExpectedModelView(promised::TurnAfterFrames(n))));
 
         // A full turn later the matrix is the very same, bit for bit.
         Matrix& seen = firstTurn[n % 360];

@@ -1,5 +1,7 @@
 #include "shown_sphere_frame.h"
 
+#include "support/promises.h"
+
 #include <memory>
 
 namespace
@@ -26,7 +28,7 @@ TEST_F(SphereFrameTest, TheRedrawTimerRunsContinuouslyEveryTenMilliseconds)
     });
     ASSERT_TRUE(ProcessEventsUntil([&] { return seen->ticked; })) << "the redraw timer never ticked";
     EXPECT_TRUE(seen->running);
-    EXPECT_EQ(seen->interval, 10);
+    EXPECT_EQ(seen->interval, promised::TIMER_INTERVAL.count());
     EXPECT_FALSE(seen->oneShot);
 }
 
@@ -45,7 +47,8 @@ TEST_F(SphereFrameTest, EveryTickPaintsAndRendersOneFrameRightAwayWithoutErasing
         if (counter.paints == paints)
             Idle();
         ASSERT_EQ(counter.paints, paints + 1) << "the tick's repaint waits for the toolkit";
-        ASSERT_EQ(TurnOfLastFrame(), (turn + 1) % 360) << "the paint did not render exactly one frame";
+        ASSERT_EQ(TurnOfLastFrame(), (turn + promised::TURN_DEGREES_PER_FRAME) % 360)
+            << "the paint did not render exactly one frame";
     }
     EXPECT_EQ(counter.erases, 0);
 }
@@ -56,7 +59,7 @@ TEST_F(SphereFrameTest, EveryTickPaintsAndRendersOneFrameRightAwayWithoutErasing
 TEST_F(SphereFrameTest, DrawsOneFrameForEveryPaintOfTheWindow)
 {
     EXPECT_TRUE(ProcessEventsUntil([&] { return counter.paints >= 60; }));
-    EXPECT_EQ(TurnOfLastFrame(), (counter.paints + 1) % 360);
+    EXPECT_EQ(TurnOfLastFrame(), promised::TurnAfterFrames(counter.paints));
     EXPECT_EQ(counter.erases, 0);
 }
 
@@ -90,7 +93,7 @@ TEST(SphereFrameLifetime, DestroyingTheAnimatingFrameNeitherCrashesNorTripsTheSa
     // earlier than it.
     TickCounter counter;
     wxTimer timer(&counter);
-    timer.Start(10);
+    timer.Start(static_cast<int>(promised::TIMER_INTERVAL.count()));
     EXPECT_TRUE(ProcessEventsUntil([&] { return counter.ticks >= 5; }));
 }
 

@@ -1,5 +1,6 @@
 #include "support/canvas_host.h"
 #include "support/projection.h"
+#include "support/promises.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,9 @@
 namespace
 {
 
-// Frame 30 shows the ball turned 31 degrees.
+// The picture after this many frames, and the turn it shows.
 constexpr int FRAMES = 30;
-constexpr double TURN = 31.0;
+constexpr int TURN = promised::TurnAfterFrames(FRAMES);
 
 struct CanvasShape
 {

@@ -2,6 +2,7 @@
 
 #include "canvas/draw_mode.h"
 #include "support/projection.h"
+#include "support/promises.h"
 #include "support/segments.h"
 
 #include <GL/gl.h>
@@ -83,7 +84,7 @@ TEST(SpherePrimitives, PointsAndLinesAreTheTablesEntriesInOrderInTheirOwnColours
         SCOPED_TRACE(DrawModeName(mode.drawMode));
         host.SelectDrawMode(mode.drawMode);
         const std::vector<FedBackPrimitive> actual = RenderInFeedbackMode(host);
-        const int turn = ++frames + 1;
+        const int turn = promised::TurnAfterFrames(++frames);
 
         const wxSize size = host.Canvas().GetClientSize();
         auto inFront = [&](int entry) { return Project(table[entry], turn, size.x, size.y).inView; };

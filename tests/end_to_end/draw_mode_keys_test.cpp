@@ -3,11 +3,10 @@
 #include "support/picture_wait.h"
 #include "support/poll.h"
 #include "support/projection.h"
+#include "support/promises.h"
 #include "support/segments.h"
 #include "support/velmora_test.h"
 #include "support/vertex_fit.h"
-
-#include "canvas/draw_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, options));
     }
 
-    std::optional<PictureFit> WaitForMode(int drawMode, Image& picture)
+    std::optional<PictureFit> WaitForMode(promised::DrawMode drawMode, Image& picture)
     {
         return WaitForPictureOfMode(drawMode, [this] { return Canvas(); }, picture);
     }
@@ -80,12 +79,12 @@ class TypingReachesTheCanvas : public DrawModeKeysTest, public testing::WithPara
 TEST_P(TypingReachesTheCanvas, WhenTheWindowIsActive)
 {
     Start(GetParam().withWindowManager);
-    ASSERT_TRUE(WaitForMode(DRAW_LINE_STRIP, picture));
+    ASSERT_TRUE(WaitForMode(promised::DrawModeAfterPresses(0), picture));
     GetParam().activate(*client, window);
     ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(window); })) << "the window did not become active";
 
     client->PressKey("space");
-    EXPECT_TRUE(WaitForMode(DRAW_LINES, picture));
+    EXPECT_TRUE(WaitForMode(promised::DrawModeAfterPresses(1), picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Activations, TypingReachesTheCanvas, testing::ValuesIn(ACTIVATIONS),
@@ -185,21 +184,21 @@ void ExpectLinePicture(const Image& picture, int turn, bool joined)
         EXPECT_EQ(ShareLit(picture, joins), 0.0) << "joins drawn";
 }
 
-void ExpectPicture(int drawMode, const Image& picture, int turn)
+void ExpectPicture(promised::DrawMode drawMode, const Image& picture, int turn)
 {
-    SCOPED_TRACE(testing::Message() << DrawModeName(drawMode) << " at " << turn << " degrees");
+    SCOPED_TRACE(testing::Message() << drawMode << " at " << turn << " degrees");
     switch (drawMode)
     {
-    case DRAW_LINE_STRIP:
+    case promised::DrawMode::LineStrip:
         ExpectLinePicture(picture, turn, true);
         break;
-    case DRAW_LINES:
+    case promised::DrawMode::SeparateLines:
         ExpectLinePicture(picture, turn, false);
         break;
-    case DRAW_POINTS:
+    case promised::DrawMode::Points:
         ExpectPointsOnTheirPixels(picture, turn);
         break;
-    default:
+    case promised::DrawMode::Quads:
         ExpectNearestQuads(picture, turn);
     }
 }
@@ -212,13 +211,12 @@ TEST_P(EachSpace, ShowsTheNextModeAndTheFourthTheLineStripAgain)
 {
     Start(true, OptionsForPace(GetParam()));
     ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(window); }));
-    const int expected[] = {DRAW_LINE_STRIP, DRAW_LINES, DRAW_POINTS, DRAW_QUADS, DRAW_LINE_STRIP};
-    for (int presses = 0; presses < 5; ++presses)
+    for (int presses = 0; presses <= promised::DRAW_MODE_CYCLE_LENGTH; ++presses)
     {
         SCOPED_TRACE(testing::Message() << presses << " presses");
         if (presses > 0)
             client->PressKey("space");
-        const std::optional<PictureFit> fit = WaitForMode(expected[presses], picture);
+        const std::optional<PictureFit> fit = WaitForMode(promised::DrawModeAfterPresses(presses), picture);
         ASSERT_TRUE(fit);
         ExpectPicture(fit->drawMode, picture, fit->turn);
     }
@@ -231,7 +229,7 @@ TEST_F(DrawModeKeysTest, AfterAStormOfRandomKeysTheModeIsTheNumberOfSpacesModulo
 {
     Start(true);
     ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(window); }));
-    ASSERT_TRUE(WaitForMode(DRAW_LINE_STRIP, picture));
+    ASSERT_TRUE(WaitForMode(promised::DrawModeAfterPresses(0), picture));
 
     // 1200 presses with their modifiers are about 4000 key events.
     int spaces = 0;
@@ -247,7 +245,7 @@ TEST_F(DrawModeKeysTest, AfterAStormOfRandomKeysTheModeIsTheNumberOfSpacesModulo
     // that), but the program may still be working through them, passing
     // through every mode on the way. So the mode counts once it holds while
     // the ball turns on by a good stretch.
-    const int expected = spaces % DRAW_MODE_COUNT;
+    const promised::DrawMode expected = promised::DrawModeAfterPresses(spaces);
     std::optional<PictureFit> fit;
     int heldSince = -1; // the turn at which the expected mode last appeared
     const bool held = PollUntil(
@@ -262,8 +260,8 @@ TEST_F(DrawModeKeysTest, AfterAStormOfRandomKeysTheModeIsTheNumberOfSpacesModulo
             return false;
         },
         std::chrono::seconds(30));
-    EXPECT_TRUE(held) << "expected the " << DrawModeName(expected) << " after " << spaces << " spaces, the canvas shows "
-                      << (fit ? DrawModeName(fit->drawMode) : "no picture of the ball");
+    EXPECT_TRUE(held) << "expected the " << expected << " after " << spaces << " spaces, the canvas shows "
+                      << WhatItShows(fit);
     EXPECT_TRUE(program->IsRunning());
 }
 

@@ -1,58 +1,16 @@
 #pragma once
 
 #include "support/ball_picture.h"
+#include "support/outer_frame.h"
 #include "support/poll.h"
 #include "support/velmora_test.h"
 
-#include "app/window_constants.h"
-
-#include <optional>
 #include <ostream>
-
 
 // The program's main window on a desktop, seen as its user sees it.
 class MainWindowTest : public VelmoraTest
 {
 protected:
-    // The outer edge of the window as the user sees it: the frame the window
-    // manager says it has put around it, or else the window's ancestor just
-    // below the root, which is the window itself where nothing frames it in X.
-    Rect OuterFrame()
-    {
-        const Rect area = client->Geometry(window);
-        if (const std::optional<FrameBorders> extents = client->Extents(window))
-            return {area.x - extents->left, area.y - extents->top, area.width + extents->left + extents->right,
-                    area.height + extents->top + extents->bottom};
-        return client->FrameGeometry(window);
-    }
-
-    // The area windows are centred in: the work area, or the whole screen
-    // where the window manager publishes none.
-    Rect WorkArea()
-    {
-        const Size screen = client->ScreenSize();
-        return client->WorkArea().value_or(Rect{0, 0, screen.width, screen.height});
-    }
-
-    // A rectangle of the promised outer size, centred in the work area.
-    Rect Centred()
-    {
-        const Rect area = WorkArea();
-        return {area.x + (area.width - WINDOW_SIZE.width) / 2, area.y + (area.height - WINDOW_SIZE.height) / 2,
-                WINDOW_SIZE.width, WINDOW_SIZE.height};
-    }
-
-    // Whether the outer frame comes to be the rectangle; where it is if not.
-    testing::AssertionResult OuterFrameComesTo(const Rect& expected)
-    {
-        Rect outer{};
-        if (PollUntil([&] { return (outer = OuterFrame()) == expected; }))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "outer frame " << outer.width << "x" << outer.height << " at "
-                                           << outer.x << "," << outer.y << ", not " << expected.width << "x"
-                                           << expected.height << " at " << expected.x << "," << expected.y;
-    }
-
     // Whether the canvas comes to show the ball round, whole and centred,
     // whatever the canvas's shape: a picture the vertex table, projected
     // into the largest square the canvas holds, accounts for.

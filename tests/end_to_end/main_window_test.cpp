@@ -2,6 +2,7 @@
 
 #include "support/animation.h"
 #include "support/fixed_size_check.h"
+#include "support/promises.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +28,24 @@ protected:
 
 TEST_P(MainWindowGeometryTest, IsTitledVelmoraWithAnOuterSizeOf300x300CentredOnTheScreen)
 {
-    ASSERT_TRUE(OuterFrameComesTo(Centred()));
-    EXPECT_EQ(client->Title(window), "Velmora");
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
+    EXPECT_EQ(client->Title(window), promised::TITLE);
     EXPECT_GT(client->Extents(window)->top, 0) << "the window manager gave the window no caption";
 }
 
 TEST_P(MainWindowGeometryTest, KeepsItsOuterSizeAndPlaceWhenMinimisedAndRestored)
 {
-    ASSERT_TRUE(OuterFrameComesTo(Centred()));
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
     client->Minimise(window);
     ASSERT_TRUE(PollUntil([&] { return client->IsMinimised(window); })) << "the window was not minimised";
     client->Activate(window);
     ASSERT_TRUE(PollUntil([&] { return !client->IsMinimised(window); })) << "the window was not restored";
-    EXPECT_TRUE(OuterFrameComesTo(Centred()));
+    EXPECT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
 }
 
 TEST_P(MainWindowGeometryTest, CannotBeResizedOrMaximised)
 {
-    ASSERT_TRUE(OuterFrameComesTo(Centred()));
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
     ExpectFixedSizeWithoutResizeOrMaximise(*client, window);
 }
 
@@ -59,7 +60,7 @@ TEST_F(MainWindowTest, ShowsTheRoundBallTurning)
 {
     StartDesktop();
     ASSERT_NO_FATAL_FAILURE(StartProgram());
-    ASSERT_TRUE(OuterFrameComesTo(Centred()));
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); })) << "the picture does not move";
     EXPECT_TRUE(ShowsTheRoundBall());
 }
@@ -82,11 +83,12 @@ TEST_P(DoubleScaledTest, HasAnOuterSizeOf600x600CentredAndShowsTheRoundBall)
     options.environment["GDK_SCALE"] = "2";
     StartDesktop(GetParam());
     ASSERT_NO_FATAL_FAILURE(StartProgram({}, options));
-    const Rect area = WorkArea();
+    const int side = promised::WindowSideScaledTo(200);
+    const Rect area = CentringArea(*client);
     Rect outer{};
     EXPECT_TRUE(PollUntil([&] {
-        outer = OuterFrame();
-        return std::abs(outer.width - 600) <= 2 && std::abs(outer.height - 600) <= 2
+        outer = OuterFrame(*client, window);
+        return std::abs(outer.width - side) <= 2 && std::abs(outer.height - side) <= 2
                && std::abs(outer.x - (area.x + (area.width - outer.width) / 2.0)) <= 2
                && std::abs(outer.y - (area.y + (area.height - outer.height) / 2.0)) <= 2;
     })) << "outer frame " << outer.width << "x" << outer.height << " at " << outer.x << "," << outer.y;

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "support/animation.h"
+#include "support/promises.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,10 @@ using CentredPlacementTest = PlacementTest;
 
 TEST_P(CentredPlacementTest, OuterFrameIs300x300CentredInTheWorkAreaAroundTheRoundBall)
 {
-    ASSERT_TRUE(OuterFrameComesTo(Centred()));
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
     EXPECT_TRUE(ShowsTheRoundBall());
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
-    EXPECT_EQ(OuterFrame(), Centred()) << "the window moved on once placed";
+    EXPECT_EQ(OuterFrame(*client, window), PromisedOuterFrame(*client)) << "the window moved on once placed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, CentredPlacementTest,
@@ -91,7 +92,7 @@ using TiledTest = PlacementTest;
 
 TEST_P(TiledTest, ShowsTheRoundBallCentredInTheTile)
 {
-    ASSERT_TRUE(PollUntil([&] { return client->Geometry(window).width > WINDOW_SIZE.width; }))
+    ASSERT_TRUE(PollUntil([&] { return client->Geometry(window).width > promised::WINDOW_SIDE; }))
         << "the window was not tiled";
     EXPECT_TRUE(ShowsTheRoundBall());
 }
@@ -107,8 +108,8 @@ using FullScreenTest = PlacementTest;
 
 TEST_P(FullScreenTest, ShowsTheRoundBallWholeAndLeavingItGivesTheWindowBack)
 {
-    const Rect placed = Centred();
-    ASSERT_TRUE(OuterFrameComesTo(placed));
+    const Rect placed = PromisedOuterFrame(*client);
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, placed));
     client->WatchStates(window);
     client->ChangeState(window, true, "_NET_WM_STATE_FULLSCREEN");
     const Size screen = client->ScreenSize();
@@ -119,7 +120,7 @@ TEST_P(FullScreenTest, ShowsTheRoundBallWholeAndLeavingItGivesTheWindowBack)
     EXPECT_TRUE(ShowsTheRoundBall());
 
     client->ChangeState(window, false, "_NET_WM_STATE_FULLSCREEN");
-    EXPECT_TRUE(OuterFrameComesTo(placed));
+    EXPECT_TRUE(OuterFrameComesTo(*client, window, placed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenTest,
@@ -140,15 +141,15 @@ bool IsMaximised(const std::vector<std::string>& states)
 
 TEST_P(MaximiseTest, LeavesTheWindowAtItsSizeAndPlace)
 {
-    const Rect placed = Centred();
-    ASSERT_TRUE(OuterFrameComesTo(placed));
+    const Rect placed = PromisedOuterFrame(*client);
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, placed));
     client->WatchStates(window);
     client->ChangeState(window, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
     // The window manager has taken the request in once it changes the state.
     ASSERT_TRUE(PollUntil([&] { return client->StateChanges(window) > 0; })) << "the window was not maximised";
     Rect outer{};
     EXPECT_TRUE(PollUntil([&] {
-        outer = OuterFrame();
+        outer = OuterFrame(*client, window);
         return outer == placed && !IsMaximised(client->AtomNames(window, "_NET_WM_STATE"));
     })) << "outer frame " << outer.width << "x" << outer.height << " at " << outer.x << "," << outer.y;
     EXPECT_TRUE(ShowsTheRoundBall());
@@ -165,20 +166,20 @@ using MovedByTheUserTest = PlacementTest;
 
 TEST_P(MovedByTheUserTest, StaysWhereTheUserPutItWhenMinimisedAndRestored)
 {
-    const Rect placed = Centred();
-    ASSERT_TRUE(OuterFrameComesTo(placed));
+    const Rect placed = PromisedOuterFrame(*client);
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, placed));
     // By the title bar, a little way in from the frame's corner.
     const Point grab{placed.x + 100, client->Geometry(window).y - 8};
     ASSERT_TRUE(client->Drag(window, grab, {grab.x - 150, grab.y - 45})) << "the window did not follow the pointer";
     const Rect moved{placed.x - 150, placed.y - 45, placed.width, placed.height};
-    ASSERT_TRUE(OuterFrameComesTo(moved));
+    ASSERT_TRUE(OuterFrameComesTo(*client, window, moved));
 
     client->Minimise(window);
     ASSERT_TRUE(PollUntil([&] { return client->IsMinimised(window); })) << "the window was not minimised";
     client->Activate(window);
     ASSERT_TRUE(PollUntil([&] { return !client->IsMinimised(window); })) << "the window was not restored";
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
-    EXPECT_EQ(OuterFrame(), moved);
+    EXPECT_EQ(OuterFrame(*client, window), moved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MovedByTheUserTest,

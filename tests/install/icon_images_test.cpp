@@ -2,9 +2,9 @@
 #include "support/file_bytes.h"
 #include "support/ico_directory.h"
 #include "support/png_image.h"
+#include "support/promises.h"
 #include "support/temporary_directory.h"
 
-#include "resources/icon_images.h"
 #include "resources/icon_registry.h"
 #include "resources/icon_resource.h"
 
@@ -15,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+
+namespace promised
+{
 
 // How GoogleTest shows an image of the group.
 void PrintTo(const IconImage& image, std::ostream* out)
@@ -22,12 +26,14 @@ void PrintTo(const IconImage& image, std::ostream* out)
     *out << image.size << " px";
 }
 
+} // namespace promised
+
 namespace
 {
 
 const std::filesystem::path RESOURCES = VELMORA_RESOURCES_DIR;
 
-std::string ImageName(const IconImage& image)
+std::string ImageName(const promised::IconImage& image)
 {
     return "vlm-" + std::to_string(image.size) + ".png";
 }
@@ -41,7 +47,7 @@ TEST(IconImages, MakingThemAgainWritesTheCommittedFilesByteForByte)
     ASSERT_EQ(assembler.WaitForExit(std::chrono::seconds(60)), 0);
 
     std::vector<std::string> names{"vlm.ico"};
-    for (const IconImage& image : ICON_IMAGES)
+    for (const promised::IconImage& image : promised::ICON_IMAGES)
         names.push_back(ImageName(image));
     for (const std::string& name : names)
     {
@@ -51,21 +57,20 @@ TEST(IconImages, MakingThemAgainWritesTheCommittedFilesByteForByte)
     }
 }
 
-class IconImageFile : public testing::TestWithParam<IconImage>
+class IconImageFile : public testing::TestWithParam<promised::IconImage>
 {
 };
 
 TEST_P(IconImageFile, IsABallOfColouredLinesOnAnOpaqueBlackSquare)
 {
-    const IconImage format = GetParam();
+    const promised::IconImage format = GetParam();
     const PngImage image = ReadPng((RESOURCES / ImageName(format)).string());
     ASSERT_EQ(image.width, format.size);
     ASSERT_EQ(image.height, format.size);
     EXPECT_EQ(image.bitDepth, 8);
     // The mask of a 24-bit image is made from the image's alpha when the
     // .ico is assembled: an RGB image, with no alpha, is opaque all over.
-    EXPECT_EQ(image.colourType,
-              format.depth == IconDepth::RGBA_32 ? PNG_COLOUR_TYPE_RGBA : PNG_COLOUR_TYPE_RGB);
+    EXPECT_EQ(image.colourType, format.bitsPerPixel == 32 ? PNG_COLOUR_TYPE_RGBA : PNG_COLOUR_TYPE_RGB);
 
     const double centre = format.size / 2.0;
     int lit = 0;
@@ -90,8 +95,8 @@ TEST_P(IconImageFile, IsABallOfColouredLinesOnAnOpaqueBlackSquare)
         EXPECT_GE(dominant[channel], lit / 10) << "too few pixels lean to channel " << channel;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, IconImageFile, testing::ValuesIn(ICON_IMAGES),
-                         [](const testing::TestParamInfo<IconImage>& info) {
+INSTANTIATE_TEST_SUITE_P(Sizes, IconImageFile, testing::ValuesIn(promised::ICON_IMAGES),
+                         [](const testing::TestParamInfo<promised::IconImage>& info) {
                              return std::to_string(info.param.size) + "px";
                          });
 
@@ -104,12 +109,12 @@ TEST(IconGroup, HoldsEachImageAtItsSizeAndDepth)
     ASSERT_NE(group.data, nullptr) << "no icon group VLM is built in";
     const IcoDirectory directory = ReadIcoDirectory(std::string(reinterpret_cast<const char*>(group.data), group.size));
     EXPECT_EQ(directory.type, 1u) << "not an icon file";
-    ASSERT_EQ(directory.entries.size(), std::size(ICON_IMAGES));
+    ASSERT_EQ(directory.entries.size(), std::size(promised::ICON_IMAGES));
 
-    for (int index = 0; index < static_cast<int>(std::size(ICON_IMAGES)); ++index)
+    for (int index = 0; index < static_cast<int>(std::size(promised::ICON_IMAGES)); ++index)
     {
-        const int size = ICON_IMAGES[index].size;
-        const unsigned bits = BitsPerPixel(ICON_IMAGES[index].depth);
+        const int size = promised::ICON_IMAGES[index].size;
+        const unsigned bits = promised::ICON_IMAGES[index].bitsPerPixel;
         SCOPED_TRACE(testing::Message() << size << " px");
         const IcoEntry& entry = directory.entries[index];
         EXPECT_EQ(entry.width, static_cast<unsigned>(size));
@@ -120,7 +125,7 @@ TEST(IconGroup, HoldsEachImageAtItsSizeAndDepth)
         wxICOHandler reader;
         wxImage image;
         ASSERT_TRUE(reader.LoadFile(&image, stream, false, index));
-        const PngImage png = ReadPng((RESOURCES / ImageName(ICON_IMAGES[index])).string());
+        const PngImage png = ReadPng((RESOURCES / ImageName(promised::ICON_IMAGES[index])).string());
         ASSERT_EQ(image.GetWidth(), size);
         ASSERT_EQ(image.GetHeight(), size);
         EXPECT_EQ(image.HasAlpha(), bits == 32);

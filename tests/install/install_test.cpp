@@ -1,4 +1,5 @@
 #include "support/file_bytes.h"
+#include "support/promises.h"
 #include "support/temporary_directory.h"
 #include "support/tool_output.h"
 #include "support/velmora_test.h"
@@ -77,8 +78,9 @@ TEST_F(InstallTest, PutsTheProgramItsDesktopEntryMetainfoManualLicenceAndHicolor
     const std::string copyright = FileBytes(Installed("share/doc/velmora/copyright"));
     EXPECT_NE(copyright.find("License: MIT"), std::string::npos);
     EXPECT_NE(copyright.find(" Permission is hereby granted"), std::string::npos) << "no licence text";
-    for (const std::string size : {"16", "32", "48"})
+    for (const promised::IconImage& image : promised::ICON_IMAGES)
     {
+        const std::string size = std::to_string(image.size);
         const std::string icon = FileBytes(Installed("share/icons/hicolor/" + size + "x" + size + "/apps/" + APP_ID + ".png"));
         EXPECT_FALSE(icon.empty()) << size << " px icon missing";
         EXPECT_TRUE(icon == FileBytes(RESOURCES / ("vlm-" + size + ".png"))) << size << " px icon is not the resource";

@@ -1,11 +1,10 @@
 #include "support/animation.h"
 #include "support/file_bytes.h"
 #include "support/poll.h"
+#include "support/promises.h"
 #include "support/temporary_directory.h"
 #include "support/velmora_test.h"
 #include "support/window_icons.h"
-
-#include "resources/icon_images.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,10 +46,10 @@ TEST_F(WindowIconTest, TheWindowManagerGetsEveryImageOfTheIconGroup)
         EXPECT_TRUE(icon.argb == IconGroupImage(icon.width))
             << "the " << icon.width << " px icon is not the image in resources/";
     }
-    std::vector<int> groupSizes;
-    for (const IconImage& image : ICON_IMAGES)
-        groupSizes.push_back(image.size);
-    EXPECT_THAT(sizes, testing::UnorderedElementsAreArray(groupSizes));
+    std::vector<int> promisedSizes;
+    for (const promised::IconImage& image : promised::ICON_IMAGES)
+        promisedSizes.push_back(image.size);
+    EXPECT_THAT(sizes, testing::UnorderedElementsAreArray(promisedSizes));
 }
 
 TEST_F(WindowIconTest, BuiltWithoutTheIconGroupTheProgramRunsSilentlyWithTheDefaultIcon)

@@ -10,6 +10,8 @@
 // RC_PARAMS="seed=N" for another set.
 #include "simulated_desktop.h"
 
+#include "support/promises.h"
+
 #include "canvas/ball_viewport.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +118,7 @@ using Act = rc::state::Command<Expectations, SimulatedDesktop>;
 // A place for the frame's corner that keeps the whole window on the screen.
 rc::Gen<Point> OnTheScreen(const Habits& habits)
 {
-    const int side = 300 * habits.scale;
+    const int side = promised::WINDOW_SIDE * habits.scale;
     return rc::gen::construct<Point>(rc::gen::inRange(0, habits.screen.width - side + 1),
                                      rc::gen::inRange(0, habits.screen.height - side + 1));
 }
@@ -168,7 +170,8 @@ void CheckPromises(const Expectations& expect, const SimulatedDesktop& desktop)
         return;
     }
     const int s = habits.scale;
-    promise(Near(frame.width, 300 * s, s) && Near(frame.height, 300 * s, s), "the frame is not 300 x 300");
+    const int side = promised::WINDOW_SIDE * s;
+    promise(Near(frame.width, side, s) && Near(frame.height, side, s), "the frame is not of the promised size");
     const Rect area = habits.workArea;
     const Point centred{area.x + (area.width - frame.width) / 2, area.y + (area.height - frame.height) / 2};
     const Point belongs = expect.putByTheUser.value_or(centred);

@@ -1,5 +1,7 @@
 #include "recordings.h"
 
+#include "support/promises.h"
+
 #include "app/placement/placement.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +88,8 @@ std::optional<Rect> LastFrame(const std::vector<RecordedStep>& steps)
     return FrameAround(*client, *frame);
 }
 
-// Where the window belongs at the end: where the user last put it, or else
-// 300 x 300 and centred in the work area the program was shown with.
+// Where the window belongs at the end, at its promised size: where the user
+// last put it, or else centred in the work area the program was shown with.
 Rect PromisedFrame(const std::vector<RecordedStep>& steps)
 {
     std::optional<Point> put;
@@ -107,8 +109,9 @@ Rect PromisedFrame(const std::vector<RecordedStep>& steps)
                 area = shown->workArea;
         }
     }
-    const Point place = put.value_or(Point{area.x + (area.width - 300) / 2, area.y + (area.height - 300) / 2});
-    return {place.x, place.y, 300, 300};
+    const int side = promised::WINDOW_SIDE;
+    const Point place = put.value_or(Point{area.x + (area.width - side) / 2, area.y + (area.height - side) / 2});
+    return {place.x, place.y, side, side};
 }
 
 // The window ends where it belongs, as the X server had it and as the

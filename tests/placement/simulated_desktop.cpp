@@ -1,5 +1,7 @@
 #include "simulated_desktop.h"
 
+#include "support/promises.h"
+
 #include <sstream>
 
 namespace
@@ -15,7 +17,8 @@ constexpr size_t MOST_ANSWERS_AN_EVENT = 3;
 SimulatedDesktop::SimulatedDesktop(const WindowManagerHabits& habits)
     : m_windowManager(habits)
 {
-    m_windowManager.Show({300, 300});
+    // The program shows its window at the promised size.
+    m_windowManager.Show({promised::WINDOW_SIDE, promised::WINDOW_SIDE});
     Exchange(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/key_storm.h"
 #include "support/poll.h"
+#include "support/promises.h"
 #include "support/velmora_test.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,8 @@ TEST_F(ClosingTest, RightAfterStartBeforeTheFirstPaintEndsWithStatusZero)
     MapHolder mapHolder(desktop->Display());
     program = Launch();
     std::optional<Window> created;
-    ASSERT_TRUE(PollUntil([&] { return (created = client->FindCreatedWindow("Velmora")).has_value(); }));
-    ASSERT_FALSE(client->FindWindow("Velmora")) << "the window is on screen";
+    ASSERT_TRUE(PollUntil([&] { return (created = client->FindCreatedWindow(promised::TITLE)).has_value(); }));
+    ASSERT_FALSE(client->FindWindow(promised::TITLE)) << "the window is on screen";
     client->Close(*created);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
     EXPECT_EQ(Errors(), "");

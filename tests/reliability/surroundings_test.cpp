@@ -1,4 +1,5 @@
 #include "support/animation.h"
+#include "support/promises.h"
 #include "support/velmora_test.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ TEST_P(SurroundingsTest, LeaveTheProgramShowingAndTurningTheBallUntilItIsClosed)
 {
     StartDesktop();
     ASSERT_NO_FATAL_FAILURE(StartProgram(GetParam().arguments, GetParam().options));
-    EXPECT_EQ(client->Title(window), "Velmora");
+    EXPECT_EQ(client->Title(window), promised::TITLE);
     EXPECT_EQ(client->Strings(window, "WM_CLASS"), (std::vector<std::string>{"velmora", "Velmora"}));
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
 

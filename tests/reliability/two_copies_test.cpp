@@ -1,10 +1,9 @@
 #include "support/animation.h"
 #include "support/ball_picture.h"
+#include "support/outer_frame.h"
 #include "support/poll.h"
+#include "support/promises.h"
 #include "support/velmora_test.h"
-
-#include "app/window_constants.h"
-#include "canvas/draw_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,7 @@ protected:
     void SetUp() override { StartDesktop(); }
 
     // Starts one more copy and returns once its window is on screen and the
-    // program has put it in its place, centred.
+    // program has put it in its place: the promised size, centred.
     void StartCopy(Copy& copy)
     {
         copy.process = Launch();
@@ -31,16 +30,7 @@ protected:
         ASSERT_TRUE(PollUntil([&] { return (found = client->FindWindowOf(copy.process->Pid())).has_value(); }))
             << "no window of process " << copy.process->Pid();
         copy.window = *found;
-        ASSERT_TRUE(PollUntil([&] { return IsCentred(copy.window); }));
-    }
-
-    bool IsCentred(Window window)
-    {
-        const Rect area = client->Geometry(window);
-        const FrameBorders extents = client->Extents(window).value_or(FrameBorders{0, 0, 0, 0});
-        return area.x - extents.left == (XServer::WIDTH - WINDOW_SIZE.width) / 2
-               && area.y - extents.top == (XServer::HEIGHT - WINDOW_SIZE.height) / 2
-               && area.height + extents.top + extents.bottom == WINDOW_SIZE.height;
+        ASSERT_TRUE(OuterFrameComesTo(*client, copy.window, PromisedOuterFrame(*client)));
     }
 
     void MoveTo(const Copy& copy, int x, int y)
@@ -54,10 +44,10 @@ protected:
 
     Image CanvasOf(const Copy& copy) { return client->CaptureWindow(copy.window); }
 
-    std::optional<int> DrawMode(const Copy& copy)
+    std::optional<promised::DrawMode> DrawModeOf(const Copy& copy)
     {
         const std::optional<PictureFit> fit = IdentifyPicture(CanvasOf(copy), BallVertices());
-        return fit ? std::optional<int>(fit->drawMode) : std::nullopt;
+        return fit ? std::optional(fit->drawMode) : std::nullopt;
     }
 };
 
@@ -77,10 +67,10 @@ TEST_F(TwoCopiesTest, HaveIndependentWindowsThatBothAnimate)
 
     client->Activate(second.window);
     ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(second.window); }));
+    // One press, so that the wait cannot end at a mode passed on the way.
     client->PressKey("space");
-    client->PressKey("space");
-    EXPECT_TRUE(PollUntil([&] { return DrawMode(second) == DRAW_POINTS; }));
-    EXPECT_EQ(DrawMode(first), DRAW_LINE_STRIP);
+    EXPECT_TRUE(PollUntil([&] { return DrawModeOf(second) == promised::DrawModeAfterPresses(1); }));
+    EXPECT_EQ(DrawModeOf(first), promised::DrawModeAfterPresses(0));
 
     client->Close(first.window);
     EXPECT_EQ(first.process->WaitForExit(std::chrono::seconds(5)), 0);

@@ -3,9 +3,8 @@
 #include "reference_render.h"
 #include "vertex_fit.h"
 
-#include "canvas/draw_mode.h"
-
 #include <cstdlib>
+#include <sstream>
 
 namespace
 {
@@ -105,13 +104,22 @@ std::optional<PictureFit> IdentifyPicture(const Image& image, const VertexTable&
     // Points lie on the segments of both line modes, and separate lines on
     // those of the strip: the narrower picture is tried first.
     if (ShareOfLitPixelsOn(image, table, SinglePoints(), turn) >= ALL)
-        return PictureFit{DRAW_POINTS, turn};
+        return PictureFit{promised::DrawMode::Points, turn};
     if (ShareOfLitPixelsOn(image, table, SeparateLineSegments(), turn) >= ALL)
-        return PictureFit{DRAW_LINES, turn};
+        return PictureFit{promised::DrawMode::SeparateLines, turn};
     if (ShareOfLitPixelsOn(image, table, LineStripSegments(), turn) >= ALL)
-        return PictureFit{DRAW_LINE_STRIP, turn};
+        return PictureFit{promised::DrawMode::LineStrip, turn};
     const QuadsComparison quads = CompareWithQuads(image, table, turn);
     if (quads.coveredAndLit >= MOST && quads.likeNearestQuad >= MOST)
-        return PictureFit{DRAW_QUADS, turn};
+        return PictureFit{promised::DrawMode::Quads, turn};
     return std::nullopt;
+}
+
+std::string WhatItShows(const std::optional<PictureFit>& fit)
+{
+    if (!fit)
+        return "no picture of the ball";
+    std::ostringstream text;
+    text << "the " << fit->drawMode;
+    return text.str();
 }

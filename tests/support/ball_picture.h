@@ -3,27 +3,31 @@
 // The pictures of the ball, told and checked from the vertex table alone.
 
 #include "image.h"
+#include "promises.h"
 #include "segments.h"
 
 #include "canvas/vertex_table.h"
 
 #include <optional>
+#include <string>
 
 // The program's vertex table, filled once.
 const VertexTable& BallVertices();
 
 // What a captured picture of the ball shows, told from the picture and the
-// vertex table alone: the draw mode (0 line strip, 1 separate lines,
-// 2 points, 3 quads) and the turn that fits it best.
+// vertex table alone: the draw mode and the turn that fits it best.
 struct PictureFit
 {
-    int drawMode;
+    promised::DrawMode drawMode;
     int turn;
 };
 
 // Nothing when the picture is none of the four, as before the first frame
 // or while the window is still being placed.
 std::optional<PictureFit> IdentifyPicture(const Image& image, const VertexTable& table);
+
+// For messages: "the points", say, or "no picture of the ball".
+std::string WhatItShows(const std::optional<PictureFit>& fit);
 
 // The share of the picture's lit pixels that lie within 1.5 pixels of the
 // segments at the given turn.

@@ -1,10 +1,9 @@
 #include "canvas_host.h"
 
 #include "poll.h"
+#include "promises.h"
 #include "x_capture.h"
 #include "x_connection.h"
-
-#include "canvas/draw_mode.h"
 
 #include <wx/app.h>
 
@@ -58,7 +57,8 @@ bool CanvasHost::SendChar(int keyCode, int modifiers)
 void CanvasHost::SelectDrawMode(int drawMode)
 {
     // A press for each mode goes round the whole cycle.
-    for (int presses = 0; presses < DRAW_MODE_COUNT && m_canvas->GetDrawMode() != drawMode; ++presses)
+    for (int presses = 0; presses < promised::DRAW_MODE_CYCLE_LENGTH && m_canvas->GetDrawMode() != drawMode;
+         ++presses)
         SendChar(WXK_SPACE);
 }
 

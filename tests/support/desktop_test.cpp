@@ -2,6 +2,7 @@
 
 #include "file_bytes.h"
 #include "poll.h"
+#include "promises.h"
 
 void DesktopTest::StartDesktop(WindowManagerKind kind, const ScreenSetup& screen)
 {
@@ -44,7 +45,7 @@ void DesktopTest::Prepare(ChildProcess::Options& options) const
 void DesktopTest::WaitForMainWindow()
 {
     std::optional<Window> found;
-    ASSERT_TRUE(PollUntil([&] { return (found = client->FindWindow("Velmora")).has_value(); }, windowTimeout))
+    ASSERT_TRUE(PollUntil([&] { return (found = client->FindWindow(promised::TITLE)).has_value(); }, windowTimeout))
         << "the main window did not appear";
     window = *found;
 }

@@ -2,11 +2,10 @@
 
 #include "poll.h"
 
-#include "canvas/draw_mode.h"
-
 #include <gtest/gtest.h>
 
-std::optional<PictureFit> WaitForPictureOfMode(int drawMode, const std::function<Image()>& capture, Image& picture)
+std::optional<PictureFit> WaitForPictureOfMode(promised::DrawMode drawMode, const std::function<Image()>& capture,
+                                               Image& picture)
 {
     std::optional<PictureFit> fit;
     const bool shown = PollUntil([&] {
@@ -16,7 +15,6 @@ std::optional<PictureFit> WaitForPictureOfMode(int drawMode, const std::function
     });
     if (shown)
         return fit;
-    ADD_FAILURE() << "expected the " << DrawModeName(drawMode) << ", the canvas shows "
-                  << (fit ? DrawModeName(fit->drawMode) : "no picture of the ball");
+    ADD_FAILURE() << "expected the " << drawMode << ", the canvas shows " << WhatItShows(fit);
     return std::nullopt;
 }

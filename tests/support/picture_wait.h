@@ -8,4 +8,5 @@
 // at the next paint; the fit of the last capture, which is left in `picture`.
 // Nothing, and a test failure that says what the canvas shows instead, when
 // it does not come to show the mode.
-std::optional<PictureFit> WaitForPictureOfMode(int drawMode, const std::function<Image()>& capture, Image& picture);
+std::optional<PictureFit> WaitForPictureOfMode(promised::DrawMode drawMode, const std::function<Image()>& capture,
+                                               Image& picture);

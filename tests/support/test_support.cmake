@@ -11,7 +11,7 @@
 #                            vertex table alone
 #   velmora_test_helpers     the GoogleTest fixture of a desktop with the
 #                            program on it, and checks made with GoogleTest
-# The benchmarks link the first two only.
+# The benchmarks link the plumbing only.
 set(VELMORA_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/../../canvas/vertex_table.cmake)
 
@@ -63,6 +63,7 @@ function(velmora_add_test_support)
     add_library(velmora_test_helpers STATIC
         ${dir}/desktop_test.cpp
         ${dir}/fixed_size_check.cpp
+        ${dir}/outer_frame.cpp
         ${dir}/picture_wait.cpp
     )
     target_link_libraries(velmora_test_helpers PUBLIC velmora_picture_oracles GTest::gmock)

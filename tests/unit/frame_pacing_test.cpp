@@ -1,5 +1,6 @@
+#include "support/promises.h"
+
 #include "app/frame_pacing.h"
-#include "app/window_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ TEST(FramePacing, ATickDrawsItsFrameAtOnceAfterAFrameWithinTheInterval)
 {
     FramePacing pacing;
     EXPECT_TRUE(pacing.Tick());
-    pacing.Drawn(REDRAW_INTERVAL - milliseconds(1));
+    pacing.Drawn(promised::TIMER_INTERVAL - milliseconds(1));
     EXPECT_FALSE(pacing.Idle());
     EXPECT_TRUE(pacing.Tick());
 }
@@ -23,7 +24,7 @@ TEST(FramePacing, ATickDrawsItsFrameAtOnceAfterAFrameWithinTheInterval)
 TEST(FramePacing, AfterAFrameThatOutlastedTheIntervalTheNextTicksFrameWaitsForTheIdleTime)
 {
     FramePacing pacing;
-    pacing.Drawn(REDRAW_INTERVAL);
+    pacing.Drawn(promised::TIMER_INTERVAL);
     EXPECT_FALSE(pacing.Idle()) << "a frame without a tick";
     EXPECT_FALSE(pacing.Tick());
     EXPECT_FALSE(pacing.Tick());

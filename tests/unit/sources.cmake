@@ -10,3 +10,5 @@ set(VELMORA_UNIT_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../placement/user_acts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vertex_table_test.cpp
 )
+# What the program promises, as the tests state it (support/promises.h).
+set(VELMORA_UNIT_TEST_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/..)

@@ -1,9 +1,8 @@
 #include "support/file_bytes.h"
 #include "support/ico_directory.h"
+#include "support/promises.h"
 #include "support/temporary_directory.h"
 #include "support/tool_output.h"
-
-#include "resources/icon_images.h"
 
 #include <gtest/gtest.h>
 
@@ -55,15 +54,15 @@ TEST(Executable, HoldsTheIconGroupVLMWithItsThreeImagesAsInResources)
     const std::string ico = ToolOutput({WRESTOOL, "--extract", "--type=group_icon", "--name=VLM", EXE});
     const IcoDirectory directory = ReadIcoDirectory(ico);
     EXPECT_EQ(directory.type, 1u) << "no icon group VLM";
-    ASSERT_EQ(directory.entries.size(), std::size(ICON_IMAGES)) << "images in the group";
+    ASSERT_EQ(directory.entries.size(), std::size(promised::ICON_IMAGES)) << "images in the group";
     std::size_t end = 0;
-    for (std::size_t i = 0; i < std::size(ICON_IMAGES); ++i)
+    for (std::size_t i = 0; i < std::size(promised::ICON_IMAGES); ++i)
     {
         const IcoEntry& entry = directory.entries[i];
-        const unsigned bits = BitsPerPixel(ICON_IMAGES[i].depth);
+        const unsigned bits = promised::ICON_IMAGES[i].bitsPerPixel;
         end = std::max(end, entry.imageOffset + entry.imageSize);
-        EXPECT_EQ(entry.width, static_cast<unsigned>(ICON_IMAGES[i].size));
-        EXPECT_EQ(entry.height, static_cast<unsigned>(ICON_IMAGES[i].size));
+        EXPECT_EQ(entry.width, static_cast<unsigned>(promised::ICON_IMAGES[i].size));
+        EXPECT_EQ(entry.height, static_cast<unsigned>(promised::ICON_IMAGES[i].size));
         EXPECT_EQ(entry.bitsPerPixel, bits);
         const std::size_t bitmap = entry.imageOffset;
         ASSERT_LE(bitmap + 40, ico.size());

@@ -2,8 +2,7 @@
 
 #include "support/fixed_size_check.h"
 #include "support/poll.h"
-
-#include "app/window_constants.h"
+#include "support/promises.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +28,10 @@ protected:
 TEST_F(MainWindowUnderWine, IsTitledVelmoraAndAsWineReckonsIt300x300CentredOnTheScreen)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
-    EXPECT_EQ(client->Title(window), "Velmora");
+    EXPECT_EQ(client->Title(window), promised::TITLE);
 
     const Rect area = client->Geometry(window);
-    const int size = WINDOW_SIZE.width;
+    const int size = promised::WINDOW_SIDE;
     const int border = (size - area.width) / 2;
     const int top = size - area.height - border;
     EXPECT_EQ(area.width + 2 * border, size) << "left and right borders differ";
@@ -71,11 +70,11 @@ TEST_F(MainWindowUnderWine, IgnoresItsCommandLine)
         SCOPED_TRACE(testing::PrintToString(arguments));
         ASSERT_NO_FATAL_FAILURE(StartProgram(arguments));
         EXPECT_TRUE(program->IsRunning());
-        EXPECT_EQ(client->Title(window), "Velmora");
+        EXPECT_EQ(client->Title(window), promised::TITLE);
         client->Close(window);
         EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0);
         EXPECT_EQ(Errors(), "");
-        PollUntil([&] { return !client->FindWindow("Velmora"); });
+        PollUntil([&] { return !client->FindWindow(promised::TITLE); });
     }
 }
 

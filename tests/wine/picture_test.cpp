@@ -4,8 +4,7 @@
 #include "support/ball_picture.h"
 #include "support/picture_wait.h"
 #include "support/poll.h"
-
-#include "canvas/draw_mode.h"
+#include "support/promises.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +28,7 @@ protected:
             << "Wine drew no OpenGL window of the canvas's size " << area.width << "x" << area.height;
     }
 
-    std::optional<PictureFit> WaitForMode(int drawMode)
+    std::optional<PictureFit> WaitForMode(promised::DrawMode drawMode)
     {
         Image picture;
         return WaitForPictureOfMode(drawMode, [this] { return canvas->Capture(); }, picture);
@@ -42,25 +41,24 @@ protected:
 // then at another.
 TEST_F(PictureUnderWine, IsTheBallTurning)
 {
-    const std::optional<PictureFit> first = WaitForMode(DRAW_LINE_STRIP);
+    const std::optional<PictureFit> first = WaitForMode(promised::DrawModeAfterPresses(0));
     ASSERT_TRUE(first);
     std::optional<PictureFit> later;
     EXPECT_TRUE(PollUntil([&] {
         later = IdentifyPicture(canvas->Capture(), BallVertices());
-        return later && later->drawMode == DRAW_LINE_STRIP && later->turn != first->turn;
+        return later && later->drawMode == first->drawMode && later->turn != first->turn;
     })) << "the ball stays at " << first->turn << " degrees";
 }
 
 TEST_F(PictureUnderWine, EachSpaceShowsTheNextModeAndTheFourthTheLineStripAgain)
 {
     ASSERT_TRUE(PollUntil([&] { return client->HasKeyboardFocus(window); })) << "the window did not become active";
-    const int expected[] = {DRAW_LINE_STRIP, DRAW_LINES, DRAW_POINTS, DRAW_QUADS, DRAW_LINE_STRIP};
-    for (int presses = 0; presses < 5; ++presses)
+    for (int presses = 0; presses <= promised::DRAW_MODE_CYCLE_LENGTH; ++presses)
     {
         SCOPED_TRACE(testing::Message() << presses << " presses");
         if (presses > 0)
             client->PressKey("space");
-        ASSERT_TRUE(WaitForMode(expected[presses]));
+        ASSERT_TRUE(WaitForMode(promised::DrawModeAfterPresses(presses)));
     }
 }
 

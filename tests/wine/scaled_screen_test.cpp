@@ -3,10 +3,8 @@
 
 #include "support/picture_wait.h"
 #include "support/poll.h"
+#include "support/promises.h"
 #include "support/temporary_directory.h"
-
-#include "app/window_constants.h"
-#include "canvas/draw_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +17,13 @@ namespace
 
 // A screen scaled as Windows' display settings scale it: 100, 150 or 200 %,
 // which Wine takes from the DPI in its registry (LogPixels), set in a Wine
-// prefix of the scale's own before any program starts in it.
+// prefix of the scale's own before any program starts in it. 96 DPI is 100 %.
 struct Scale
 {
     int dpi;
 
-    // The window's outer size, in device-independent pixels, in the screen's.
-    int OuterSize() const { return WINDOW_SIZE.width * dpi / 96; }
+    // The window's outer size, in the screen's pixels.
+    int OuterSize() const { return promised::WindowSideScaledTo(dpi * 100 / 96); }
 };
 
 void PrintTo(const Scale& scale, std::ostream* out)
@@ -83,7 +81,7 @@ TEST_P(ScaledScreen, TheWindowIs300By300DeviceIndependentPixelsCentredAndShowsTh
     const int size = GetParam().OuterSize();
     std::optional<WindowMetrics> metrics;
     EXPECT_TRUE(PollUntil([&] {
-        metrics = MetricsOf("Velmora");
+        metrics = MetricsOf(promised::TITLE);
         return metrics && metrics->width == size && metrics->height == size;
     })) << "the window is " << (metrics ? metrics->width : 0) << "x" << (metrics ? metrics->height : 0);
     ASSERT_TRUE(metrics);
@@ -98,7 +96,7 @@ TEST_P(ScaledScreen, TheWindowIs300By300DeviceIndependentPixelsCentredAndShowsTh
         << "Wine drew no OpenGL window of the client area's size " << metrics->clientWidth << "x"
         << metrics->clientHeight;
     Image picture;
-    EXPECT_TRUE(WaitForPictureOfMode(DRAW_LINE_STRIP, [this] { return canvas->Capture(); }, picture));
+    EXPECT_TRUE(WaitForPictureOfMode(promised::DrawModeAfterPresses(0), [this] { return canvas->Capture(); }, picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ScaledScreen, testing::Values(Scale{96}, Scale{144}, Scale{192}),

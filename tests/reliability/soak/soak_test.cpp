@@ -3,9 +3,8 @@
 #include "x_resources.h"
 
 #include "support/poll.h"
+#include "support/promises.h"
 #include "support/velmora_test.h"
-
-#include "canvas/draw_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +61,7 @@ protected:
     // Every draw mode once and back to the line strip.
     void CycleDrawModes()
     {
-        for (int i = 0; i < DRAW_MODE_COUNT; ++i)
+        for (int i = 0; i < promised::DRAW_MODE_CYCLE_LENGTH; ++i)
             client->PressKey("space");
     }
 
