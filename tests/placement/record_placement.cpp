@@ -6,7 +6,8 @@
 //   record_placement WINDOW_MANAGER SCENARIO
 //
 // WINDOW_MANAGER is one the tests know (Openbox, KWin, Ctwm, Fvwm, Blackbox,
-// Herbstluftwm, Jwm, Labwc, KWinWayland); SCENARIO is what happens once the
+// Herbstluftwm, Jwm, Mutter, Xfwm, Marco, Muffin, Weston, Labwc, KWinWayland,
+// Sway); SCENARIO is what happens once the
 // window is placed:
 //   placed      nothing more
 //   moved       the user drags it by its title bar, minimises and restores it,
@@ -61,13 +62,10 @@ int main(int argc, char** argv)
 {
     if (argc != 3)
         return Usage();
-    std::optional<WindowManagerKind> kind;
-    for (int k = static_cast<int>(WindowManagerKind::Openbox); k <= static_cast<int>(WindowManagerKind::KWinWayland);
-         ++k)
-        if (Name(static_cast<WindowManagerKind>(k)) == argv[1])
-            kind = static_cast<WindowManagerKind>(k);
+    const std::optional<WindowManagerKind> kind = WindowManagerNamed(argv[1]);
     const std::string scenario = argv[2];
-    if (!kind || (scenario != "placed" && scenario != "moved" && scenario != "maximised" && scenario != "fullscreen"))
+    if (!kind || kind == WindowManagerKind::None
+        || (scenario != "placed" && scenario != "moved" && scenario != "maximised" && scenario != "fullscreen"))
         return Usage();
 
     const Desktop desktop(*kind);

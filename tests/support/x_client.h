@@ -85,8 +85,9 @@ public:
     // composited (XWayland), the root shows none of them.
     Image CaptureWindow(Window window);
 
-    // Asks the window manager (or, without one, the window itself) to close
-    // it, as its close button does.
+    // Asks the window manager to close the window, as a task bar does; where
+    // it takes no such requests (sway's and labwc's, ctwm 4.0), or there is
+    // none, asks the window itself, as a window manager's close button does.
     void Close(Window window);
     // Presses and releases a key through XTEST, as a keyboard would.
     void PressKey(const std::string& keysym, const std::vector<std::string>& modifiers = {});
