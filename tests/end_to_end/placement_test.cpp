@@ -61,16 +61,20 @@ protected:
 // screen. The outer frame is what the user sees as the window: the frame the
 // window manager publishes, or else the one it puts around the window in the
 // window tree (ctwm 4.0, blackbox); where the frame is drawn outside X
-// (labwc), the window's own area. It is placed once the window manager has
-// put the window, and still there once the ball has turned a while.
+// (labwc, sway), the window's own area. It is placed once the window manager
+// has put the window, and still there once the ball has turned a while; and
+// closed by the window manager, the program ends well.
 using CentredPlacementTest = PlacementTest;
 
-TEST_P(CentredPlacementTest, OuterFrameIs300x300CentredInTheWorkAreaAroundTheRoundBall)
+TEST_P(CentredPlacementTest, OuterFrameIs300x300CentredInTheWorkAreaAroundTheRoundBallUntilClosed)
 {
     ASSERT_TRUE(OuterFrameComesTo(Centred()));
     EXPECT_TRUE(ShowsTheRoundBall());
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
     EXPECT_EQ(OuterFrame(), Centred()) << "the window moved on once placed";
+
+    client->Close(window);
+    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, CentredPlacementTest,
@@ -81,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CentredPlacementTest,
                                  {"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
                                  {"Fvwm", WindowManagerKind::Fvwm, std::nullopt},
                                  {"Blackbox", WindowManagerKind::Blackbox, std::nullopt},
+                                 {"Mutter", WindowManagerKind::Mutter, std::nullopt},
+                                 {"Xfwm", WindowManagerKind::Xfwm, std::nullopt},
+                                 {"Marco", WindowManagerKind::Marco, std::nullopt},
+                                 {"Muffin", WindowManagerKind::Muffin, std::nullopt},
+                                 {"Sway", WindowManagerKind::Sway, std::nullopt},
                              },
                              {WindowManagerKind::Labwc, WindowManagerKind::KWinWayland})),
                          CaseName);
