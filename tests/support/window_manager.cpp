@@ -75,15 +75,17 @@ std::vector<std::string> CommandOf(WindowManagerKind kind)
         return {"jwm"};
     case WindowManagerKind::Openbox:
         return {"openbox"};
+    // Built for Wayland too, mutter and muffin are told to be X window
+    // managers, which a session would tell them through its type; muffin 6
+    // will not start without.
     case WindowManagerKind::Mutter:
-        // Built for Wayland too, it is told to be an X window manager.
         return {"mutter", "--x11"};
+    case WindowManagerKind::Muffin:
+        return {"muffin", "--x11"};
     case WindowManagerKind::Xfwm:
         return {"xfwm4"};
     case WindowManagerKind::Marco:
         return {"marco"};
-    case WindowManagerKind::Muffin:
-        return {"muffin"};
     default:
         throw std::invalid_argument(Name(kind) + " is no X window manager");
     }

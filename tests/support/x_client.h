@@ -86,8 +86,9 @@ public:
     Image CaptureWindow(Window window);
 
     // Asks the window manager to close the window, as a task bar does; where
-    // it takes no such requests (sway's and labwc's, ctwm 4.0), or there is
-    // none, asks the window itself, as a window manager's close button does.
+    // it takes no such requests (ctwm 4.0, herbstluftwm, wlroots' in sway and
+    // labwc), or there is none, asks the window itself, as a window manager's
+    // close button does.
     void Close(Window window);
     // Presses and releases a key through XTEST, as a keyboard would.
     void PressKey(const std::string& keysym, const std::vector<std::string>& modifiers = {});
