@@ -133,7 +133,9 @@ TEST_P(FullScreenTest, ShowsTheRoundBallWholeAndLeavingItGivesTheWindowBack)
 
 INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenTest,
                          testing::Values(DesktopCase{"KWin", WindowManagerKind::KWin, std::nullopt},
-                                         DesktopCase{"Jwm", WindowManagerKind::Jwm, std::nullopt}),
+                                         DesktopCase{"Jwm", WindowManagerKind::Jwm, std::nullopt},
+                                         DesktopCase{"Xfwm", WindowManagerKind::Xfwm, std::nullopt},
+                                         DesktopCase{"Sway", WindowManagerKind::Sway, std::nullopt}),
                          CaseName);
 
 // A maximise request, as a pager, a key binding or a window menu sends it,
@@ -164,7 +166,8 @@ TEST_P(MaximiseTest, LeavesTheWindowAtItsSizeAndPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MaximiseTest,
-                         testing::ValuesIn(WithWaylandDesktops({{"Ctwm", WindowManagerKind::Ctwm, std::nullopt}},
+                         testing::ValuesIn(WithWaylandDesktops({{"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
+                                                                {"Sway", WindowManagerKind::Sway, std::nullopt}},
                                                                {WindowManagerKind::Labwc})),
                          CaseName);
 
