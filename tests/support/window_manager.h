@@ -25,7 +25,9 @@
 // - jwm, whose full screen keeps the window's own size at first;
 // - the window managers of the desktops Debian's installer offers, alone:
 //   - mutter (GNOME on X11), which publishes a window's frame before mapping
-//     it, and whose frame in X reaches an unseen pixel beyond it all round;
+//     it (48, Debian 13's, after first saying it has none), in an X frame
+//     that reaches unseen beyond it: a pixel all round (43), or a dozen and
+//     more, in a frame its helper draws and titles as the window (48);
 //   - xfwm4 (Xfce), which publishes the frame before mapping the window, and
 //     alone of these gives a window of a fixed size a full screen;
 //   - marco (MATE), which publishes the frame before mapping the window;

@@ -101,9 +101,12 @@ std::optional<Window> XClient::Find(Window parent, const std::function<bool(Wind
     for (unsigned int i = 0; i < count; ++i)
     {
         XWindowAttributes attributes;
+        // A frame may carry the title of the window it frames, as those that
+        // mutter 48's frames helper draws do: the window itself is the
+        // innermost that matches.
         if (XGetWindowAttributes(m_display, children[i], &attributes)
             && (attributes.map_state == IsViewable || !viewableOnly) && matches(children[i]))
-            return children[i];
+            return Find(children[i], matches, viewableOnly).value_or(children[i]);
         if (const std::optional<Window> found = Find(children[i], matches, viewableOnly))
             return found;
     }

@@ -52,7 +52,8 @@ public:
     // program has shown, dialogs and message boxes included.
     std::vector<Window> ManagedWindows();
 
-    // The viewable window with this title, anywhere in the window tree.
+    // The viewable window with this title, anywhere in the window tree; the
+    // innermost, where a window manager's frame around it has its title too.
     std::optional<Window> FindWindow(const std::string& title);
     // The window with this title as soon as it exists, mapped or not.
     std::optional<Window> FindCreatedWindow(const std::string& title);
