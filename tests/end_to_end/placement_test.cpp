@@ -62,16 +62,20 @@ protected:
 // screen. The outer frame is what the user sees as the window: the frame the
 // window manager publishes, or else the one it puts around the window in the
 // window tree (ctwm 4.0, blackbox); where the frame is drawn outside X
-// (labwc), the window's own area. It is placed once the window manager has
-// put the window, and still there once the ball has turned a while.
+// (labwc, sway), the window's own area. It is placed once the window manager
+// has put the window, and still there once the ball has turned a while; and
+// closed by the window manager, the program ends well.
 using CentredPlacementTest = PlacementTest;
 
-TEST_P(CentredPlacementTest, OuterFrameIs300x300CentredInTheWorkAreaAroundTheRoundBall)
+TEST_P(CentredPlacementTest, OuterFrameIs300x300CentredInTheWorkAreaAroundTheRoundBallUntilClosed)
 {
     ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
     EXPECT_TRUE(ShowsTheRoundBall());
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
     EXPECT_EQ(OuterFrame(*client, window), PromisedOuterFrame(*client)) << "the window moved on once placed";
+
+    client->Close(window);
+    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, CentredPlacementTest,
@@ -82,6 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CentredPlacementTest,
                                  {"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
                                  {"Fvwm", WindowManagerKind::Fvwm, std::nullopt},
                                  {"Blackbox", WindowManagerKind::Blackbox, std::nullopt},
+                                 {"Mutter", WindowManagerKind::Mutter, std::nullopt},
+                                 {"Xfwm", WindowManagerKind::Xfwm, std::nullopt},
+                                 {"Marco", WindowManagerKind::Marco, std::nullopt},
+                                 {"Muffin", WindowManagerKind::Muffin, std::nullopt},
+                                 {"Sway", WindowManagerKind::Sway, std::nullopt},
                              },
                              {WindowManagerKind::Labwc, WindowManagerKind::KWinWayland})),
                          CaseName);
@@ -125,7 +134,9 @@ TEST_P(FullScreenTest, ShowsTheRoundBallWholeAndLeavingItGivesTheWindowBack)
 
 INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenTest,
                          testing::Values(DesktopCase{"KWin", WindowManagerKind::KWin, std::nullopt},
-                                         DesktopCase{"Jwm", WindowManagerKind::Jwm, std::nullopt}),
+                                         DesktopCase{"Jwm", WindowManagerKind::Jwm, std::nullopt},
+                                         DesktopCase{"Xfwm", WindowManagerKind::Xfwm, std::nullopt},
+                                         DesktopCase{"Sway", WindowManagerKind::Sway, std::nullopt}),
                          CaseName);
 
 // A maximise request, as a pager, a key binding or a window menu sends it,
@@ -156,7 +167,8 @@ TEST_P(MaximiseTest, LeavesTheWindowAtItsSizeAndPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MaximiseTest,
-                         testing::ValuesIn(WithWaylandDesktops({{"Ctwm", WindowManagerKind::Ctwm, std::nullopt}},
+                         testing::ValuesIn(WithWaylandDesktops({{"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
+                                                                {"Sway", WindowManagerKind::Sway, std::nullopt}},
                                                                {WindowManagerKind::Labwc})),
                          CaseName);
 

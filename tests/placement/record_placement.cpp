@@ -6,7 +6,8 @@
 //   record_placement WINDOW_MANAGER [ACT...]
 //
 // WINDOW_MANAGER is one the tests know (Openbox, KWin, Ctwm, Fvwm, Blackbox,
-// Herbstluftwm, Jwm, Labwc, KWinWayland...); each ACT is what the user does
+// Herbstluftwm, Jwm, Mutter, Xfwm, Marco, Muffin, Weston, Labwc, KWinWayland,
+// Sway); each ACT is what the user does
 // once the window is placed, in order:
 //   drag        drags it by its title bar, in many steps, 150 to the left and 45 up
 //   move        moves it in one step, as a keyboard move does, 200 to the
@@ -66,15 +67,6 @@ int Usage()
 {
     std::cerr << "usage: record_placement WINDOW_MANAGER [drag|move|minimise|restore|maximise|fullscreen|normal...]\n";
     return 2;
-}
-
-std::optional<WindowManagerKind> KindNamed(const std::string& name)
-{
-    for (int k = static_cast<int>(WindowManagerKind::Openbox); k <= static_cast<int>(WindowManagerKind::KWinWayland);
-         ++k)
-        if (Name(static_cast<WindowManagerKind>(k)) == name)
-            return static_cast<WindowManagerKind>(k);
-    return std::nullopt;
 }
 
 // The outer frame as the user sees it: published, or else measured in the
@@ -141,9 +133,9 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return Usage();
-    const std::optional<WindowManagerKind> kind = KindNamed(argv[1]);
+    const std::optional<WindowManagerKind> kind = WindowManagerNamed(argv[1]);
     const std::vector<std::string> acts(argv + 2, argv + argc);
-    if (!kind)
+    if (!kind || kind == WindowManagerKind::None)
         return Usage();
     std::string name = argv[1];
     for (const std::string& act : acts)

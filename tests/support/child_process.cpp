@@ -2,9 +2,13 @@
 
 #include "poll.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,7 +70,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const Opti
         setenv(name.c_str(), value.c_str(), 1);
     for (const std::string& name : options.unsetEnvironment)
         unsetenv(name.c_str());
-    execvp(argv[0], argv.data());
+    // The group first, while there is still the right to change it.
+    if (!options.runAs
+        || (setgroups(0, nullptr) == 0 && setgid(options.runAs->group) == 0 && setuid(options.runAs->user) == 0))
+        execvp(argv[0], argv.data());
+    // Said where its own errors would go, for whoever reads them to know.
+    dprintf(STDERR_FILENO, "%s: %s\n", argv[0], strerror(errno));
     _exit(127);
 }
 

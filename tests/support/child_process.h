@@ -13,6 +13,12 @@
 class ChildProcess
 {
 public:
+    struct RunAs
+    {
+        uid_t user;
+        gid_t group;
+    };
+
     struct Options
     {
         std::map<std::string, std::string> environment; // added to or replacing ours
@@ -21,6 +27,9 @@ public:
         std::string standardOutput = "/dev/null";
         std::string standardError = "/dev/null";
         bool closeStandardStreams = false;
+        // Another user to run it as, for a program that refuses to run as
+        // root (sway); only root can start one so.
+        std::optional<RunAs> runAs;
     };
 
     ChildProcess(const std::vector<std::string>& arguments, const Options& options);

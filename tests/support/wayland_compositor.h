@@ -14,7 +14,8 @@
 class WaylandCompositor
 {
 public:
-    // Weston, labwc or KWin's Wayland session.
+    // Weston, labwc, KWin's Wayland session or sway; throws, saying what
+    // the compositor wrote, if it does not come up.
     explicit WaylandCompositor(WindowManagerKind kind);
     ~WaylandCompositor();
 
@@ -29,12 +30,15 @@ public:
 private:
     std::filesystem::path Runtime() const { return m_home.Path() / "runtime"; }
     std::filesystem::path Announced() const { return m_home.Path() / "displays"; }
+    // Where the compositor's standard error goes.
+    std::filesystem::path Log() const { return m_home.Path() / "log"; }
     // A command for the compositor to run once it is up, which writes the
-    // displays it offers into Announced().
-    std::string AnnounceCommand() const;
+    // displays it offers into Announced(), after running the command given.
+    std::string AnnounceCommand(const std::string& first = "true") const;
     void StartWeston();
     void StartLabwc();
     void StartKWinWayland();
+    void StartSway();
 
     TemporaryDirectory m_home;
     std::unique_ptr<SessionBus> m_bus;

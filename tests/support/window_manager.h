@@ -4,7 +4,9 @@
 #include "session_bus.h"
 #include "temporary_directory.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -21,9 +23,19 @@
 // - blackbox, which frames a window without publishing the frame;
 // - herbstluftwm, which tiles every window, fixed size or not;
 // - jwm, whose full screen keeps the window's own size at first;
+// - the window managers of the desktops Debian's installer offers, alone:
+//   - mutter (GNOME on X11), which publishes a window's frame before mapping
+//     it (48, Debian 13's, after first saying it has none), in an X frame
+//     that reaches unseen beyond it: a pixel all round (43), or a dozen and
+//     more, in a frame its helper draws and titles as the window (48);
+//   - xfwm4 (Xfce), which publishes the frame before mapping the window, and
+//     alone of these gives a window of a fixed size a full screen;
+//   - marco (MATE), which publishes the frame before mapping the window;
+//   - muffin (Cinnamon), mutter's fork, which does as mutter does;
 // - Wayland compositors with their XWayland: weston, labwc (the Raspberry
-//   Pi's desktop) and KWin's Wayland session, which draw a window's frame
-//   outside X or frame it in X only to draw there themselves.
+//   Pi's desktop), KWin's Wayland session and sway, which draw a window's
+//   frame outside X or frame it in X only to draw there themselves; sway
+//   floats a window of a fixed size, centred, where it tiles all others.
 enum class WindowManagerKind
 {
     None,
@@ -34,19 +46,27 @@ enum class WindowManagerKind
     Blackbox,
     Herbstluftwm,
     Jwm,
+    Mutter,
+    Xfwm,
+    Marco,
+    Muffin,
     Weston,
     Labwc,
     KWinWayland,
+    Sway,
 };
 
 std::string Name(WindowManagerKind kind);
+// The window manager of that name; nothing if none has it.
+std::optional<WindowManagerKind> WindowManagerNamed(const std::string& name);
 // How GoogleTest shows a test's window manager.
 void PrintTo(WindowManagerKind kind, std::ostream* stream);
 bool IsWaylandCompositor(WindowManagerKind kind);
 
 // An X window manager running on a display, ready once it has announced
-// itself. KWin gets a D-Bus session bus of its own, and every window manager a
-// home of its own for its settings, caches and runtime files; all of them go
+// itself. Every window manager gets a home of its own for its settings and
+// caches; those of the big desktops (KWin, mutter, xfwm4, marco, muffin) also
+// a D-Bus session bus of their own and a runtime directory. All of it goes
 // with the object.
 class WindowManager
 {
@@ -60,6 +80,12 @@ private:
     std::unique_ptr<ChildProcess> m_process;
 };
 
-// Waits for a window manager to announce itself on a display; throws if none
-// does within the time a slow one takes beside a build.
-void WaitForWindowManager(const std::string& display, WindowManagerKind kind);
+// Waits for a window manager, run by the process, to announce itself on a
+// display; throws, with what it wrote to its log, if it ends first or does not
+// announce itself within the time a slow one takes beside a build.
+void WaitForWindowManager(const std::string& display, WindowManagerKind kind, ChildProcess& process,
+                          const std::filesystem::path& log);
+
+// What to say of a desktop that did not start: what went wrong and what its
+// program wrote to its log, which says why.
+std::string StartFailure(WindowManagerKind kind, const std::string& what, const std::filesystem::path& log);

@@ -13,6 +13,7 @@ extern "C" {
 #include <xdo.h>
 }
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -100,9 +101,12 @@ std::optional<Window> XClient::Find(Window parent, const std::function<bool(Wind
     for (unsigned int i = 0; i < count; ++i)
     {
         XWindowAttributes attributes;
+        // A frame may carry the title of the window it frames, as those that
+        // mutter 48's frames helper draws do: the window itself is the
+        // innermost that matches.
         if (XGetWindowAttributes(m_display, children[i], &attributes)
             && (attributes.map_state == IsViewable || !viewableOnly) && matches(children[i]))
-            return children[i];
+            return Find(children[i], matches, viewableOnly).value_or(children[i]);
         if (const std::optional<Window> found = Find(children[i], matches, viewableOnly))
             return found;
     }
@@ -267,9 +271,10 @@ void XClient::Close(Window window)
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.format = 32;
-    if (HasWindowManager())
+    event.xclient.window = window;
+    const std::vector<std::string> supported = AtomNames(DefaultRootWindow(m_display), "_NET_SUPPORTED");
+    if (std::find(supported.begin(), supported.end(), "_NET_CLOSE_WINDOW") != supported.end())
     {
-        event.xclient.window = window;
         event.xclient.message_type = Intern("_NET_CLOSE_WINDOW");
         event.xclient.data.l[0] = CurrentTime;
         event.xclient.data.l[1] = 2; // a pager or a test, not the application
@@ -278,7 +283,6 @@ void XClient::Close(Window window)
     }
     else
     {
-        event.xclient.window = window;
         event.xclient.message_type = Intern("WM_PROTOCOLS");
         event.xclient.data.l[0] = static_cast<long>(Intern("WM_DELETE_WINDOW"));
         event.xclient.data.l[1] = CurrentTime;

@@ -52,7 +52,8 @@ public:
     // program has shown, dialogs and message boxes included.
     std::vector<Window> ManagedWindows();
 
-    // The viewable window with this title, anywhere in the window tree.
+    // The viewable window with this title, anywhere in the window tree; the
+    // innermost, where a window manager's frame around it has its title too.
     std::optional<Window> FindWindow(const std::string& title);
     // The window with this title as soon as it exists, mapped or not.
     std::optional<Window> FindCreatedWindow(const std::string& title);
@@ -85,8 +86,10 @@ public:
     // composited (XWayland), the root shows none of them.
     Image CaptureWindow(Window window);
 
-    // Asks the window manager (or, without one, the window itself) to close
-    // it, as its close button does.
+    // Asks the window manager to close the window, as a task bar does; where
+    // it takes no such requests (ctwm 4.0, herbstluftwm, wlroots' in sway and
+    // labwc), or there is none, asks the window itself, as a window manager's
+    // close button does.
     void Close(Window window);
     // Presses and releases a key through XTEST, as a keyboard would.
     void PressKey(const std::string& keysym, const std::vector<std::string>& modifiers = {});
