@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CentredPlacementTest,
                                  {"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
                                  {"Fvwm", WindowManagerKind::Fvwm, std::nullopt},
                                  {"Blackbox", WindowManagerKind::Blackbox, std::nullopt},
+                                 {"Awesome", WindowManagerKind::Awesome, std::nullopt},
                              },
                              {WindowManagerKind::Labwc, WindowManagerKind::KWinWayland})),
                          CaseName);

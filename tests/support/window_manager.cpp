@@ -14,6 +14,7 @@ std::string Name(WindowManagerKind kind)
         {WindowManagerKind::KWin, "KWin"},             {WindowManagerKind::Ctwm, "Ctwm"},
         {WindowManagerKind::Fvwm, "Fvwm"},             {WindowManagerKind::Blackbox, "Blackbox"},
         {WindowManagerKind::Herbstluftwm, "Herbstluftwm"}, {WindowManagerKind::Jwm, "Jwm"},
+        {WindowManagerKind::Awesome, "Awesome"},       {WindowManagerKind::Spectrwm, "Spectrwm"},
         {WindowManagerKind::Weston, "Weston"},         {WindowManagerKind::Labwc, "Labwc"},
         {WindowManagerKind::KWinWayland, "KWinWayland"},
     };
@@ -53,6 +54,10 @@ std::vector<std::string> CommandOf(WindowManagerKind kind)
         return {"herbstluftwm", "--autostart", "/bin/true"};
     case WindowManagerKind::Jwm:
         return {"jwm"};
+    case WindowManagerKind::Awesome:
+        return {"awesome"};
+    case WindowManagerKind::Spectrwm:
+        return {"spectrwm"};
     case WindowManagerKind::Openbox:
         return {"openbox"};
     default:

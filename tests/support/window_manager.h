@@ -21,6 +21,8 @@
 // - blackbox, which frames a window without publishing the frame;
 // - herbstluftwm, which tiles every window, fixed size or not;
 // - jwm, whose full screen keeps the window's own size at first;
+// - awesome, which moves a fixed-size window it is asked to maximise into the corner below its bar;
+// - spectrwm, which tiles every window and tells it it has the size it asked for, not its tile's;
 // - Wayland compositors with their XWayland: weston, labwc (the Raspberry
 //   Pi's desktop) and KWin's Wayland session, which draw a window's frame
 //   outside X or frame it in X only to draw there themselves.
@@ -34,6 +36,8 @@ enum class WindowManagerKind
     Blackbox,
     Herbstluftwm,
     Jwm,
+    Awesome,
+    Spectrwm,
     Weston,
     Labwc,
     KWinWayland,
