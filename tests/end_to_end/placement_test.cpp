@@ -98,7 +98,8 @@ TEST_P(TiledTest, ShowsTheRoundBallCentredInTheTile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TiledTest,
-                         testing::Values(DesktopCase{"Herbstluftwm", WindowManagerKind::Herbstluftwm, std::nullopt}),
+                         testing::Values(DesktopCase{"Herbstluftwm", WindowManagerKind::Herbstluftwm, std::nullopt},
+                                         DesktopCase{"Spectrwm", WindowManagerKind::Spectrwm, std::nullopt}),
                          CaseName);
 
 // A full screen, which window menus and key bindings ask for, is the user's
