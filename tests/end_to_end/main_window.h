@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 
 // The program's main window on a desktop, seen as its user sees it.
@@ -48,9 +49,13 @@ protected:
         Rect outer{};
         if (PollUntil([&] { return (outer = OuterFrame()) == expected; }))
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "outer frame " << outer.width << "x" << outer.height << " at "
-                                           << outer.x << "," << outer.y << ", not " << expected.width << "x"
-                                           << expected.height << " at " << expected.x << "," << expected.y;
+        return testing::AssertionFailure() << "outer frame " << Described(outer) << ", not " << Described(expected);
+    }
+
+    static std::string Described(const Rect& area)
+    {
+        return std::to_string(area.width) + "x" + std::to_string(area.height) + " at " + std::to_string(area.x) +
+               "," + std::to_string(area.y);
     }
 
     // Whether the canvas comes to show the ball round, whole and centred,

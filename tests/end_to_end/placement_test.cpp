@@ -47,6 +47,35 @@ std::vector<DesktopCase> WithWaylandDesktops(std::vector<DesktopCase> cases,
     return cases;
 }
 
+// The window manager's states of a window (_NET_WM_STATE) that the tests ask for.
+const std::string MAXIMISED_VERTICALLY = "_NET_WM_STATE_MAXIMIZED_VERT";
+const std::string MAXIMISED_HORIZONTALLY = "_NET_WM_STATE_MAXIMIZED_HORZ";
+const std::string FULL_SCREEN = "_NET_WM_STATE_FULLSCREEN";
+
+bool Holds(const std::vector<std::string>& states, const std::string& state)
+{
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+// Maximised both ways, as a maximise request asks and as GDK has it.
+bool IsMaximised(const std::vector<std::string>& states)
+{
+    return Holds(states, MAXIMISED_VERTICALLY) && Holds(states, MAXIMISED_HORIZONTALLY);
+}
+
+// Maximised one way or both.
+bool IsMaximisedAtAll(const std::vector<std::string>& states)
+{
+    return Holds(states, MAXIMISED_VERTICALLY) || Holds(states, MAXIMISED_HORIZONTALLY);
+}
+
+// Whether the window manager has given the window the maximised states at
+// some time since the test started watching them.
+bool WasMaximised(const std::vector<std::vector<std::string>>& given)
+{
+    return std::any_of(given.begin(), given.end(), IsMaximised);
+}
+
 class PlacementTest : public MainWindowTest, public testing::WithParamInterface<DesktopCase>
 {
 protected:
@@ -111,8 +140,7 @@ TEST_P(FullScreenTest, ShowsTheRoundBallWholeAndLeavingItGivesTheWindowBack)
 {
     const Rect placed = Centred();
     ASSERT_TRUE(OuterFrameComesTo(placed));
-    client->WatchStates(window);
-    client->ChangeState(window, true, "_NET_WM_STATE_FULLSCREEN");
+    client->ChangeState(window, true, FULL_SCREEN);
     const Size screen = client->ScreenSize();
     EXPECT_TRUE(PollUntil([&] {
         const Rect area = client->Geometry(window);
@@ -120,7 +148,7 @@ TEST_P(FullScreenTest, ShowsTheRoundBallWholeAndLeavingItGivesTheWindowBack)
     })) << "the window does not fill the screen";
     EXPECT_TRUE(ShowsTheRoundBall());
 
-    client->ChangeState(window, false, "_NET_WM_STATE_FULLSCREEN");
+    client->ChangeState(window, false, FULL_SCREEN);
     EXPECT_TRUE(OuterFrameComesTo(placed));
 }
 
@@ -134,25 +162,21 @@ INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenTest,
 // put it in, at its size and place, around the round ball.
 using MaximiseTest = PlacementTest;
 
-bool IsMaximised(const std::vector<std::string>& states)
-{
-    return std::any_of(states.begin(), states.end(),
-                       [](const std::string& state) { return state.rfind("_NET_WM_STATE_MAXIMIZED", 0) == 0; });
-}
-
 TEST_P(MaximiseTest, LeavesTheWindowAtItsSizeAndPlace)
 {
     const Rect placed = Centred();
     ASSERT_TRUE(OuterFrameComesTo(placed));
     client->WatchStates(window);
-    client->ChangeState(window, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
-    // The window manager has taken the request in once it changes the state.
-    ASSERT_TRUE(PollUntil([&] { return client->StateChanges(window) > 0; })) << "the window was not maximised";
+    client->ChangeState(window, true, MAXIMISED_VERTICALLY, MAXIMISED_HORIZONTALLY);
+    // The window manager has carried the request out once it gives the
+    // window both states, which the program may take away at once.
+    ASSERT_TRUE(PollUntil([&] { return WasMaximised(client->StatesGiven(window)); }))
+        << "the window was not maximised";
     Rect outer{};
     EXPECT_TRUE(PollUntil([&] {
         outer = OuterFrame();
-        return outer == placed && !IsMaximised(client->AtomNames(window, "_NET_WM_STATE"));
-    })) << "outer frame " << outer.width << "x" << outer.height << " at " << outer.x << "," << outer.y;
+        return outer == placed && !IsMaximisedAtAll(client->AtomNames(window, "_NET_WM_STATE"));
+    })) << "outer frame " << Described(outer);
     EXPECT_TRUE(ShowsTheRoundBall());
 }
 
