@@ -6,6 +6,7 @@
 
 #include "app/window_constants.h"
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -50,6 +51,20 @@ protected:
         if (PollUntil([&] { return (outer = OuterFrame()) == expected; }))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "outer frame " << Described(outer) << ", not " << Described(expected);
+    }
+
+    // Whether the outer frame comes to be the rectangle and is still there
+    // at every look for a second after: neither the window manager nor the
+    // program moves it on a moment later.
+    testing::AssertionResult OuterFrameStaysAt(const Rect& expected)
+    {
+        if (testing::AssertionResult came = OuterFrameComesTo(expected); !came)
+            return came;
+        Rect outer{};
+        if (HoldsThroughout([&] { return (outer = OuterFrame()) == expected; }, std::chrono::seconds(1)))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "outer frame came to " << Described(expected) << ", then went to "
+                                           << Described(outer);
     }
 
     static std::string Described(const Rect& area)

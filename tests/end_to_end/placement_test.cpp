@@ -32,18 +32,36 @@ std::string CaseName(const testing::TestParamInfo<DesktopCase>& info)
     return info.param.name;
 }
 
+// Whether a window manager is installed here: the Wayland desktops that only
+// newer systems have may not be.
+bool IsInstalled(WindowManagerKind kind)
+{
+    const std::map<WindowManagerKind, bool> onlyOnNewerSystems = {
+        {WindowManagerKind::Labwc, VELMORA_HAS_LABWC},
+        {WindowManagerKind::KWinWayland, VELMORA_HAS_KWIN_WAYLAND},
+    };
+    const auto found = onlyOnNewerSystems.find(kind);
+    return found == onlyOnNewerSystems.end() || found->second;
+}
+
 // The cases, and those of the Wayland desktops that only newer systems have
 // that are installed here.
 std::vector<DesktopCase> WithWaylandDesktops(std::vector<DesktopCase> cases,
                                              const std::vector<WindowManagerKind>& wayland)
 {
-    const std::map<WindowManagerKind, bool> installed = {
-        {WindowManagerKind::Labwc, VELMORA_HAS_LABWC},
-        {WindowManagerKind::KWinWayland, VELMORA_HAS_KWIN_WAYLAND},
-    };
     for (WindowManagerKind kind : wayland)
-        if (installed.at(kind))
+        if (IsInstalled(kind))
             cases.push_back({Name(kind), kind, std::nullopt});
+    return cases;
+}
+
+// The cases whose window manager is installed here.
+template <typename Case>
+std::vector<Case> Installed(std::vector<Case> cases)
+{
+    cases.erase(std::remove_if(cases.begin(), cases.end(),
+                               [](const Case& each) { return !IsInstalled(each.windowManager); }),
+                cases.end());
     return cases;
 }
 
@@ -204,12 +222,131 @@ TEST_P(MovedByTheUserTest, StaysWhereTheUserPutItWhenMinimisedAndRestored)
     client->Activate(window);
     ASSERT_TRUE(PollUntil([&] { return !client->IsMinimised(window); })) << "the window was not restored";
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
-    EXPECT_EQ(OuterFrame(), moved);
+    EXPECT_TRUE(OuterFrameStaysAt(moved));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MovedByTheUserTest,
                          testing::Values(DesktopCase{"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
                                          DesktopCase{"Openbox", WindowManagerKind::Openbox, std::nullopt}),
                          CaseName);
+
+// How the user moves the window.
+enum class UserMove
+{
+    // In one step, through the window manager, as a keyboard move or a pager
+    // does (_NET_MOVERESIZE_WINDOW).
+    AskingTheWindowManager,
+    // In one step, by the window's own request, as xdotool's windowmove does,
+    // where the window manager takes no move asked of it.
+    ByTheWindowsRequest,
+    // By its title bar, with the pointer.
+    Dragging,
+};
+
+// A window manager, how the user moves the window under it, and whether it
+// carries a maximise request out on a window of a fixed size, giving it the
+// maximised states, or refuses it.
+struct UserMoveCase
+{
+    std::string name;
+    WindowManagerKind windowManager;
+    UserMove move;
+    bool maximises;
+};
+
+void PrintTo(const UserMoveCase& moveCase, std::ostream* out)
+{
+    *out << moveCase.name;
+}
+
+std::string UserMoveCaseName(const testing::TestParamInfo<UserMoveCase>& info)
+{
+    return info.param.name;
+}
+
+// A window the user has moved stays where the user put it: through a full
+// screen and back, and through a maximise request, which either changes
+// nothing or is undone.
+class MovedByTheUserThroughStatesTest : public MainWindowTest, public testing::WithParamInterface<UserMoveCase>
+{
+protected:
+    void SetUp() override
+    {
+        StartDesktop(GetParam().windowManager);
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+    }
+
+    // Moves the window, placed, so that its outer frame goes to the place.
+    void MoveAsTheUser(const Rect& placed, Point to)
+    {
+        const Rect area = client->Geometry(window);
+        switch (GetParam().move)
+        {
+        case UserMove::AskingTheWindowManager:
+            client->Move(window, area.x + to.x - placed.x, area.y + to.y - placed.y);
+            break;
+        case UserMove::ByTheWindowsRequest:
+            client->MoveByRequest(window, to.x, to.y);
+            break;
+        case UserMove::Dragging:
+        {
+            // By the title bar, a little way in from the frame's corner.
+            const Point grab{placed.x + 100, area.y - 8};
+            ASSERT_TRUE(client->Drag(window, grab, {grab.x + to.x - placed.x, grab.y + to.y - placed.y}))
+                << "the window did not follow the pointer";
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(MovedByTheUserThroughStatesTest, StaysWhereTheUserPutItThroughAFullScreenAndAMaximiseRequest)
+{
+    // Placed, as the user sees it once it stays there.
+    const Rect placed = Centred();
+    ASSERT_TRUE(OuterFrameStaysAt(placed));
+    const Rect moved{placed.x - 150, placed.y - 45, placed.width, placed.height};
+    ASSERT_NO_FATAL_FAILURE(MoveAsTheUser(placed, moved.Origin()));
+    ASSERT_TRUE(OuterFrameStaysAt(moved)) << "moved by the user";
+
+    client->ChangeState(window, true, FULL_SCREEN);
+    ASSERT_TRUE(PollUntil([&] { return Holds(client->AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
+        << "the window was not made full screen";
+    client->ChangeState(window, false, FULL_SCREEN);
+    ASSERT_TRUE(PollUntil([&] { return !Holds(client->AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
+        << "the window did not leave the full screen";
+    ASSERT_TRUE(OuterFrameStaysAt(moved)) << "after a full screen and back";
+
+    client->WatchStates(window);
+    client->ChangeState(window, true, MAXIMISED_VERTICALLY, MAXIMISED_HORIZONTALLY);
+    if (GetParam().maximises)
+    {
+        ASSERT_TRUE(PollUntil([&] { return WasMaximised(client->StatesGiven(window)); }))
+            << "the window was not maximised";
+    }
+    EXPECT_TRUE(OuterFrameStaysAt(moved)) << "after a maximise request";
+    EXPECT_FALSE(IsMaximisedAtAll(client->AtomNames(window, "_NET_WM_STATE"))) << "the window stayed maximised";
+    EXPECT_EQ(WasMaximised(client->StatesGiven(window)), GetParam().maximises)
+        << "the window manager did otherwise with the maximise request";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, MovedByTheUserThroughStatesTest,
+    testing::ValuesIn(Installed<UserMoveCase>({
+        {"OpenboxMovedAtOnce", WindowManagerKind::Openbox, UserMove::AskingTheWindowManager, false},
+        {"OpenboxDragged", WindowManagerKind::Openbox, UserMove::Dragging, false},
+        {"KWinMovedAtOnce", WindowManagerKind::KWin, UserMove::AskingTheWindowManager, false},
+        {"KWinDragged", WindowManagerKind::KWin, UserMove::Dragging, false},
+        {"CtwmMovedAtOnce", WindowManagerKind::Ctwm, UserMove::ByTheWindowsRequest, true},
+        {"CtwmDragged", WindowManagerKind::Ctwm, UserMove::Dragging, true},
+        {"JwmMovedAtOnce", WindowManagerKind::Jwm, UserMove::AskingTheWindowManager, false},
+        {"JwmDragged", WindowManagerKind::Jwm, UserMove::Dragging, false},
+        {"BlackboxMovedAtOnce", WindowManagerKind::Blackbox, UserMove::AskingTheWindowManager, false},
+        {"BlackboxDragged", WindowManagerKind::Blackbox, UserMove::Dragging, false},
+        {"AwesomeMovedAtOnce", WindowManagerKind::Awesome, UserMove::ByTheWindowsRequest, true},
+        {"AwesomeDragged", WindowManagerKind::Awesome, UserMove::Dragging, true},
+        {"LabwcMovedAtOnce", WindowManagerKind::Labwc, UserMove::ByTheWindowsRequest, true},
+    })),
+    UserMoveCaseName);
 
 } // namespace
