@@ -94,6 +94,20 @@ bool WasMaximised(const std::vector<std::vector<std::string>>& given)
     return std::any_of(given.begin(), given.end(), IsMaximised);
 }
 
+// The sets of states a window has been given, one in braces after another.
+std::string Listed(const std::vector<std::vector<std::string>>& given)
+{
+    std::string listed;
+    for (const std::vector<std::string>& states : given)
+    {
+        listed += "{";
+        for (const std::string& state : states)
+            listed += (listed.back() == '{' ? "" : " ") + state;
+        listed += "}";
+    }
+    return listed;
+}
+
 class PlacementTest : public MainWindowTest, public testing::WithParamInterface<DesktopCase>
 {
 protected:
@@ -182,14 +196,15 @@ using MaximiseTest = PlacementTest;
 
 TEST_P(MaximiseTest, LeavesTheWindowAtItsSizeAndPlace)
 {
+    // Placed, as the user sees it once it stays there.
     const Rect placed = Centred();
-    ASSERT_TRUE(OuterFrameComesTo(placed));
+    ASSERT_TRUE(OuterFrameStaysAt(placed));
     client->WatchStates(window);
     client->ChangeState(window, true, MAXIMISED_VERTICALLY, MAXIMISED_HORIZONTALLY);
     // The window manager has carried the request out once it gives the
     // window both states, which the program may take away at once.
     ASSERT_TRUE(PollUntil([&] { return WasMaximised(client->StatesGiven(window)); }))
-        << "the window was not maximised";
+        << "the window was not maximised; its states were " << Listed(client->StatesGiven(window));
     Rect outer{};
     EXPECT_TRUE(PollUntil([&] {
         outer = OuterFrame();
@@ -317,17 +332,21 @@ TEST_P(MovedByTheUserThroughStatesTest, StaysWhereTheUserPutItThroughAFullScreen
         << "the window did not leave the full screen";
     ASSERT_TRUE(OuterFrameStaysAt(moved)) << "after a full screen and back";
 
+    // A window manager that maximises the window has it back once the
+    // program has taken the maximised states away again.
     client->WatchStates(window);
     client->ChangeState(window, true, MAXIMISED_VERTICALLY, MAXIMISED_HORIZONTALLY);
     if (GetParam().maximises)
     {
         ASSERT_TRUE(PollUntil([&] { return WasMaximised(client->StatesGiven(window)); }))
-            << "the window was not maximised";
+            << "the window was not maximised; its states were " << Listed(client->StatesGiven(window));
+        ASSERT_TRUE(PollUntil([&] { return !IsMaximisedAtAll(client->AtomNames(window, "_NET_WM_STATE")); }))
+            << "the window stayed maximised, at " << Described(OuterFrame());
     }
     EXPECT_TRUE(OuterFrameStaysAt(moved)) << "after a maximise request";
-    EXPECT_FALSE(IsMaximisedAtAll(client->AtomNames(window, "_NET_WM_STATE"))) << "the window stayed maximised";
     EXPECT_EQ(WasMaximised(client->StatesGiven(window)), GetParam().maximises)
-        << "the window manager did otherwise with the maximise request";
+        << "the window manager did otherwise with the maximise request; the window's states were "
+        << Listed(client->StatesGiven(window));
 }
 
 INSTANTIATE_TEST_SUITE_P(
