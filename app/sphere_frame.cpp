@@ -1,5 +1,6 @@
 #include "sphere_frame.h"
 
+#include "real_size.h"
 #include "repaint_now.h"
 #include "window_constants.h"
 
@@ -49,6 +50,7 @@ SphereFrame::SphereFrame()
     m_timer->Start(static_cast<int>(REDRAW_INTERVAL.count()), wxTIMER_CONTINUOUS);
 
     m_canvas = new SphereCanvas(this, GetClientSize());
+    FollowRealSize(*this);
 
     SetIcons(LoadIconResource("VLM"));
 }

@@ -33,19 +33,80 @@ std::string CaseName(const testing::TestParamInfo<DesktopCase>& info)
     return info.param.name;
 }
 
+// Whether a window manager is installed here: the Wayland desktops that only
+// newer systems have may not be.
+bool IsInstalled(WindowManagerKind kind)
+{
+    const std::map<WindowManagerKind, bool> onlyOnNewerSystems = {
+        {WindowManagerKind::Labwc, VELMORA_HAS_LABWC},
+        {WindowManagerKind::KWinWayland, VELMORA_HAS_KWIN_WAYLAND},
+    };
+    const auto found = onlyOnNewerSystems.find(kind);
+    return found == onlyOnNewerSystems.end() || found->second;
+}
+
 // The cases, and those of the Wayland desktops that only newer systems have
 // that are installed here.
 std::vector<DesktopCase> WithWaylandDesktops(std::vector<DesktopCase> cases,
                                              const std::vector<WindowManagerKind>& wayland)
 {
-    const std::map<WindowManagerKind, bool> installed = {
-        {WindowManagerKind::Labwc, VELMORA_HAS_LABWC},
-        {WindowManagerKind::KWinWayland, VELMORA_HAS_KWIN_WAYLAND},
-    };
     for (WindowManagerKind kind : wayland)
-        if (installed.at(kind))
+        if (IsInstalled(kind))
             cases.push_back({Name(kind), kind, std::nullopt});
     return cases;
+}
+
+// The cases whose window manager is installed here.
+template <typename Case>
+std::vector<Case> Installed(std::vector<Case> cases)
+{
+    cases.erase(std::remove_if(cases.begin(), cases.end(),
+                               [](const Case& each) { return !IsInstalled(each.windowManager); }),
+                cases.end());
+    return cases;
+}
+
+// The window manager's states of a window (_NET_WM_STATE) that the tests ask for.
+const std::string MAXIMISED_VERTICALLY = "_NET_WM_STATE_MAXIMIZED_VERT";
+const std::string MAXIMISED_HORIZONTALLY = "_NET_WM_STATE_MAXIMIZED_HORZ";
+const std::string FULL_SCREEN = "_NET_WM_STATE_FULLSCREEN";
+
+bool Holds(const std::vector<std::string>& states, const std::string& state)
+{
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+// Maximised both ways, as a maximise request asks and as GDK has it.
+bool IsMaximised(const std::vector<std::string>& states)
+{
+    return Holds(states, MAXIMISED_VERTICALLY) && Holds(states, MAXIMISED_HORIZONTALLY);
+}
+
+// Maximised one way or both.
+bool IsMaximisedAtAll(const std::vector<std::string>& states)
+{
+    return Holds(states, MAXIMISED_VERTICALLY) || Holds(states, MAXIMISED_HORIZONTALLY);
+}
+
+// Whether the window manager has given the window the maximised states at
+// some time since the test started watching them.
+bool WasMaximised(const std::vector<std::vector<std::string>>& given)
+{
+    return std::any_of(given.begin(), given.end(), IsMaximised);
+}
+
+// The sets of states a window has been given, one in braces after another.
+std::string Listed(const std::vector<std::vector<std::string>>& given)
+{
+    std::string listed;
+    for (const std::vector<std::string>& states : given)
+    {
+        listed += "{";
+        for (const std::string& state : states)
+            listed += (listed.back() == '{' ? "" : " ") + state;
+        listed += "}";
+    }
+    return listed;
 }
 
 class PlacementTest : public MainWindowTest, public testing::WithParamInterface<DesktopCase>
@@ -86,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CentredPlacementTest,
                                  {"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
                                  {"Fvwm", WindowManagerKind::Fvwm, std::nullopt},
                                  {"Blackbox", WindowManagerKind::Blackbox, std::nullopt},
+                                 {"Awesome", WindowManagerKind::Awesome, std::nullopt},
                                  {"Mutter", WindowManagerKind::Mutter, std::nullopt},
                                  {"Xfwm", WindowManagerKind::Xfwm, std::nullopt},
                                  {"Marco", WindowManagerKind::Marco, std::nullopt},
@@ -107,7 +169,8 @@ TEST_P(TiledTest, ShowsTheRoundBallCentredInTheTile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TiledTest,
-                         testing::Values(DesktopCase{"Herbstluftwm", WindowManagerKind::Herbstluftwm, std::nullopt}),
+                         testing::Values(DesktopCase{"Herbstluftwm", WindowManagerKind::Herbstluftwm, std::nullopt},
+                                         DesktopCase{"Spectrwm", WindowManagerKind::Spectrwm, std::nullopt}),
                          CaseName);
 
 // A full screen, which window menus and key bindings ask for, is the user's
@@ -119,8 +182,7 @@ TEST_P(FullScreenTest, ShowsTheRoundBallWholeAndLeavingItGivesTheWindowBack)
 {
     const Rect placed = PromisedOuterFrame(*client);
     ASSERT_TRUE(OuterFrameComesTo(*client, window, placed));
-    client->WatchStates(window);
-    client->ChangeState(window, true, "_NET_WM_STATE_FULLSCREEN");
+    client->ChangeState(window, true, FULL_SCREEN);
     const Size screen = client->ScreenSize();
     EXPECT_TRUE(PollUntil([&] {
         const Rect area = client->Geometry(window);
@@ -128,7 +190,7 @@ TEST_P(FullScreenTest, ShowsTheRoundBallWholeAndLeavingItGivesTheWindowBack)
     })) << "the window does not fill the screen";
     EXPECT_TRUE(ShowsTheRoundBall());
 
-    client->ChangeState(window, false, "_NET_WM_STATE_FULLSCREEN");
+    client->ChangeState(window, false, FULL_SCREEN);
     EXPECT_TRUE(OuterFrameComesTo(*client, window, placed));
 }
 
@@ -144,25 +206,22 @@ INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenTest,
 // put it in, at its size and place, around the round ball.
 using MaximiseTest = PlacementTest;
 
-bool IsMaximised(const std::vector<std::string>& states)
-{
-    return std::any_of(states.begin(), states.end(),
-                       [](const std::string& state) { return state.rfind("_NET_WM_STATE_MAXIMIZED", 0) == 0; });
-}
-
 TEST_P(MaximiseTest, LeavesTheWindowAtItsSizeAndPlace)
 {
+    // Placed, as the user sees it once it stays there.
     const Rect placed = PromisedOuterFrame(*client);
-    ASSERT_TRUE(OuterFrameComesTo(*client, window, placed));
+    ASSERT_TRUE(OuterFrameStaysAt(*client, window, placed));
     client->WatchStates(window);
-    client->ChangeState(window, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
-    // The window manager has taken the request in once it changes the state.
-    ASSERT_TRUE(PollUntil([&] { return client->StateChanges(window) > 0; })) << "the window was not maximised";
+    client->ChangeState(window, true, MAXIMISED_VERTICALLY, MAXIMISED_HORIZONTALLY);
+    // The window manager has carried the request out once it gives the
+    // window both states, which the program may take away at once.
+    ASSERT_TRUE(PollUntil([&] { return WasMaximised(client->StatesGiven(window)); }))
+        << "the window was not maximised; its states were " << Listed(client->StatesGiven(window));
     Rect outer{};
     EXPECT_TRUE(PollUntil([&] {
         outer = OuterFrame(*client, window);
-        return outer == placed && !IsMaximised(client->AtomNames(window, "_NET_WM_STATE"));
-    })) << "outer frame " << outer.width << "x" << outer.height << " at " << outer.x << "," << outer.y;
+        return outer == placed && !IsMaximisedAtAll(client->AtomNames(window, "_NET_WM_STATE"));
+    })) << "outer frame " << outer;
     EXPECT_TRUE(ShowsTheRoundBall());
 }
 
@@ -191,12 +250,135 @@ TEST_P(MovedByTheUserTest, StaysWhereTheUserPutItWhenMinimisedAndRestored)
     client->Activate(window);
     ASSERT_TRUE(PollUntil([&] { return !client->IsMinimised(window); })) << "the window was not restored";
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
-    EXPECT_EQ(OuterFrame(*client, window), moved);
+    EXPECT_TRUE(OuterFrameStaysAt(*client, window, moved));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MovedByTheUserTest,
                          testing::Values(DesktopCase{"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
                                          DesktopCase{"Openbox", WindowManagerKind::Openbox, std::nullopt}),
                          CaseName);
+
+// How the user moves the window.
+enum class UserMove
+{
+    // In one step, through the window manager, as a keyboard move or a pager
+    // does (_NET_MOVERESIZE_WINDOW).
+    AskingTheWindowManager,
+    // In one step, by the window's own request, as xdotool's windowmove does,
+    // where the window manager takes no move asked of it.
+    ByTheWindowsRequest,
+    // By its title bar, with the pointer.
+    Dragging,
+};
+
+// A window manager, how the user moves the window under it, and whether it
+// carries a maximise request out on a window of a fixed size, giving it the
+// maximised states, or refuses it.
+struct UserMoveCase
+{
+    std::string name;
+    WindowManagerKind windowManager;
+    UserMove move;
+    bool maximises;
+};
+
+void PrintTo(const UserMoveCase& moveCase, std::ostream* out)
+{
+    *out << moveCase.name;
+}
+
+std::string UserMoveCaseName(const testing::TestParamInfo<UserMoveCase>& info)
+{
+    return info.param.name;
+}
+
+// A window the user has moved stays where the user put it: through a full
+// screen and back, and through a maximise request, which either changes
+// nothing or is undone.
+class MovedByTheUserThroughStatesTest : public MainWindowTest, public testing::WithParamInterface<UserMoveCase>
+{
+protected:
+    void SetUp() override
+    {
+        StartDesktop(GetParam().windowManager);
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+    }
+
+    // Moves the window, placed, so that its outer frame goes to the place.
+    void MoveAsTheUser(const Rect& placed, Point to)
+    {
+        const Rect area = client->Geometry(window);
+        switch (GetParam().move)
+        {
+        case UserMove::AskingTheWindowManager:
+            client->Move(window, area.x + to.x - placed.x, area.y + to.y - placed.y);
+            break;
+        case UserMove::ByTheWindowsRequest:
+            client->RequestMove(window, to);
+            break;
+        case UserMove::Dragging:
+        {
+            // By the title bar, a little way in from the frame's corner.
+            const Point grab{placed.x + 100, area.y - 8};
+            ASSERT_TRUE(client->Drag(window, grab, {grab.x + to.x - placed.x, grab.y + to.y - placed.y}))
+                << "the window did not follow the pointer";
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(MovedByTheUserThroughStatesTest, StaysWhereTheUserPutItThroughAFullScreenAndAMaximiseRequest)
+{
+    // Placed, as the user sees it once it stays there.
+    const Rect placed = PromisedOuterFrame(*client);
+    ASSERT_TRUE(OuterFrameStaysAt(*client, window, placed));
+    const Rect moved{placed.x - 150, placed.y - 45, placed.width, placed.height};
+    ASSERT_NO_FATAL_FAILURE(MoveAsTheUser(placed, moved.Origin()));
+    ASSERT_TRUE(OuterFrameStaysAt(*client, window, moved)) << "moved by the user";
+
+    client->ChangeState(window, true, FULL_SCREEN);
+    ASSERT_TRUE(PollUntil([&] { return Holds(client->AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
+        << "the window was not made full screen";
+    client->ChangeState(window, false, FULL_SCREEN);
+    ASSERT_TRUE(PollUntil([&] { return !Holds(client->AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
+        << "the window did not leave the full screen";
+    ASSERT_TRUE(OuterFrameStaysAt(*client, window, moved)) << "after a full screen and back";
+
+    // A window manager that maximises the window has it back once the
+    // program has taken the maximised states away again.
+    client->WatchStates(window);
+    client->ChangeState(window, true, MAXIMISED_VERTICALLY, MAXIMISED_HORIZONTALLY);
+    if (GetParam().maximises)
+    {
+        ASSERT_TRUE(PollUntil([&] { return WasMaximised(client->StatesGiven(window)); }))
+            << "the window was not maximised; its states were " << Listed(client->StatesGiven(window));
+        ASSERT_TRUE(PollUntil([&] { return !IsMaximisedAtAll(client->AtomNames(window, "_NET_WM_STATE")); }))
+            << "the window stayed maximised, at " << OuterFrame(*client, window);
+    }
+    EXPECT_TRUE(OuterFrameStaysAt(*client, window, moved)) << "after a maximise request";
+    EXPECT_EQ(WasMaximised(client->StatesGiven(window)), GetParam().maximises)
+        << "the window manager did otherwise with the maximise request; the window's states were "
+        << Listed(client->StatesGiven(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, MovedByTheUserThroughStatesTest,
+    testing::ValuesIn(Installed<UserMoveCase>({
+        {"OpenboxMovedAtOnce", WindowManagerKind::Openbox, UserMove::AskingTheWindowManager, false},
+        {"OpenboxDragged", WindowManagerKind::Openbox, UserMove::Dragging, false},
+        {"KWinMovedAtOnce", WindowManagerKind::KWin, UserMove::AskingTheWindowManager, false},
+        {"KWinDragged", WindowManagerKind::KWin, UserMove::Dragging, false},
+        {"CtwmMovedAtOnce", WindowManagerKind::Ctwm, UserMove::ByTheWindowsRequest, true},
+        {"CtwmDragged", WindowManagerKind::Ctwm, UserMove::Dragging, true},
+        {"JwmMovedAtOnce", WindowManagerKind::Jwm, UserMove::AskingTheWindowManager, false},
+        {"JwmDragged", WindowManagerKind::Jwm, UserMove::Dragging, false},
+        {"BlackboxMovedAtOnce", WindowManagerKind::Blackbox, UserMove::AskingTheWindowManager, false},
+        {"BlackboxDragged", WindowManagerKind::Blackbox, UserMove::Dragging, false},
+        {"AwesomeMovedAtOnce", WindowManagerKind::Awesome, UserMove::ByTheWindowsRequest, true},
+        {"AwesomeDragged", WindowManagerKind::Awesome, UserMove::Dragging, true},
+        {"LabwcMovedAtOnce", WindowManagerKind::Labwc, UserMove::ByTheWindowsRequest, true},
+    })),
+    UserMoveCaseName);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "poll.h"
 #include "promises.h"
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 
@@ -33,7 +34,15 @@ testing::AssertionResult OuterFrameComesTo(XClient& client, Window window, const
     Rect outer{};
     if (PollUntil([&] { return (outer = OuterFrame(client, window)) == expected; }))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "outer frame " << outer.width << "x" << outer.height << " at " << outer.x
-                                       << "," << outer.y << ", not " << expected.width << "x" << expected.height
-                                       << " at " << expected.x << "," << expected.y;
+    return testing::AssertionFailure() << "outer frame " << outer << ", not " << expected;
+}
+
+testing::AssertionResult OuterFrameStaysAt(XClient& client, Window window, const Rect& expected)
+{
+    if (testing::AssertionResult came = OuterFrameComesTo(client, window, expected); !came)
+        return came;
+    Rect outer{};
+    if (HoldsThroughout([&] { return (outer = OuterFrame(client, window)) == expected; }, std::chrono::seconds(1)))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "outer frame came to " << expected << ", then went to " << outer;
 }

@@ -19,3 +19,8 @@ Rect PromisedOuterFrame(XClient& client);
 // Whether the window's outer frame comes to be the rectangle, place, width
 // and height; where it is if not.
 testing::AssertionResult OuterFrameComesTo(XClient& client, Window window, const Rect& expected);
+
+// Whether it comes to be the rectangle and is still there at every look for
+// a second after: neither the window manager nor the program moves it on a
+// moment later.
+testing::AssertionResult OuterFrameStaysAt(XClient& client, Window window, const Rect& expected);

@@ -28,3 +28,18 @@ bool PollUntil(Condition condition, std::chrono::milliseconds timeout = std::chr
     }
     return true;
 }
+
+// Checks a condition at every look for the whole time, for what must stay
+// so rather than come about; returns whether it held at each.
+template <typename Condition>
+bool HoldsThroughout(Condition condition, std::chrono::milliseconds duration)
+{
+    const auto end = std::chrono::steady_clock::now() + duration * TimeScale();
+    do
+    {
+        if (!condition())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < end);
+    return condition();
+}

@@ -29,6 +29,7 @@ function(velmora_add_test_support)
         ${dir}/ico_directory.cpp
         ${dir}/key_storm.cpp
         ${dir}/png_image.cpp
+        ${dir}/property_recording.cpp
         ${dir}/session_bus.cpp
         ${dir}/tool_output.cpp
         ${dir}/wayland_compositor.cpp

@@ -17,6 +17,7 @@ const std::map<WindowManagerKind, std::string>& Names()
         {WindowManagerKind::KWin, "KWin"},             {WindowManagerKind::Ctwm, "Ctwm"},
         {WindowManagerKind::Fvwm, "Fvwm"},             {WindowManagerKind::Blackbox, "Blackbox"},
         {WindowManagerKind::Herbstluftwm, "Herbstluftwm"}, {WindowManagerKind::Jwm, "Jwm"},
+        {WindowManagerKind::Awesome, "Awesome"},       {WindowManagerKind::Spectrwm, "Spectrwm"},
         {WindowManagerKind::Mutter, "Mutter"},         {WindowManagerKind::Xfwm, "Xfwm"},
         {WindowManagerKind::Marco, "Marco"},           {WindowManagerKind::Muffin, "Muffin"},
         {WindowManagerKind::Weston, "Weston"},         {WindowManagerKind::Labwc, "Labwc"},
@@ -73,6 +74,10 @@ std::vector<std::string> CommandOf(WindowManagerKind kind)
         return {"herbstluftwm", "--autostart", "/bin/true"};
     case WindowManagerKind::Jwm:
         return {"jwm"};
+    case WindowManagerKind::Awesome:
+        return {"awesome"};
+    case WindowManagerKind::Spectrwm:
+        return {"spectrwm"};
     case WindowManagerKind::Openbox:
         return {"openbox"};
     // Built for Wayland too, mutter and muffin are told to be X window

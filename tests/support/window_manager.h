@@ -23,6 +23,10 @@
 // - blackbox, which frames a window without publishing the frame;
 // - herbstluftwm, which tiles every window, fixed size or not;
 // - jwm, whose full screen keeps the window's own size at first;
+// - awesome, which moves a fixed-size window it is asked to maximise into
+//   the corner below its bar, and keeps it maximised there;
+// - spectrwm, which tiles every window and tells it it has the size it asked
+//   for, not its tile's;
 // - the window managers of the desktops Debian's installer offers, alone:
 //   - mutter (GNOME on X11), which publishes a window's frame before mapping
 //     it (48, Debian 13's, after first saying it has none), in an X frame
@@ -46,6 +50,8 @@ enum class WindowManagerKind
     Blackbox,
     Herbstluftwm,
     Jwm,
+    Awesome,
+    Spectrwm,
     Mutter,
     Xfwm,
     Marco,

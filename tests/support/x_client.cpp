@@ -55,7 +55,8 @@ Property Read(Display* display, Window window, Atom name)
 } // namespace
 
 XClient::XClient(const std::string& display)
-    : m_connection(display)
+    : m_displayName(display)
+    , m_connection(display)
     , m_display(m_connection.Get())
 {
     m_xdo = xdo_new_with_opened_display(m_display, display.c_str(), False);
@@ -150,10 +151,16 @@ std::vector<long> XClient::Cardinals(Window window, const std::string& name)
 
 std::vector<std::string> XClient::AtomNames(Window window, const std::string& name)
 {
+    const std::vector<long> atoms = Cardinals(window, name);
+    return AtomNames(std::vector<unsigned long>(atoms.begin(), atoms.end()));
+}
+
+std::vector<std::string> XClient::AtomNames(const std::vector<unsigned long>& atoms)
+{
     std::vector<std::string> names;
-    for (long atom : Cardinals(window, name))
+    for (unsigned long atom : atoms)
     {
-        char* atomName = XGetAtomName(m_display, static_cast<Atom>(atom));
+        char* atomName = XGetAtomName(m_display, atom);
         if (atomName)
         {
             names.emplace_back(atomName);
@@ -421,19 +428,15 @@ void XClient::ChangeState(Window window, bool add, const std::string& state, con
 
 void XClient::WatchStates(Window window)
 {
-    XSelectInput(m_display, window, PropertyChangeMask);
-    XSync(m_display, False);
-    m_stateChanges[window] = 0;
+    m_states[window] = std::make_unique<PropertyRecording>(m_displayName, window, "_NET_WM_STATE");
 }
 
-int XClient::StateChanges(Window window)
+std::vector<std::vector<std::string>> XClient::StatesGiven(Window window)
 {
-    XSync(m_display, False);
-    XEvent event;
-    while (XCheckTypedWindowEvent(m_display, window, PropertyNotify, &event))
-        if (event.xproperty.atom == Intern("_NET_WM_STATE"))
-            ++m_stateChanges[window];
-    return m_stateChanges[window];
+    std::vector<std::vector<std::string>> given;
+    for (const std::vector<unsigned long>& states : m_states.at(window)->Values())
+        given.push_back(AtomNames(states));
+    return given;
 }
 
 bool XClient::IsMinimised(Window window)

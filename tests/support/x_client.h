@@ -1,12 +1,14 @@
 #pragma once
 
 #include "image.h"
+#include "property_recording.h"
 #include "x_connection.h"
 
 #include "app/placement/geometry.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,14 +116,17 @@ public:
     // a window menu, a key binding or a pager does: one or two of
     // _NET_WM_STATE's atoms, such as the two that maximise a window.
     void ChangeState(Window window, bool add, const std::string& state, const std::string& otherState = "");
-    // Starts counting the changes the window manager makes to the window's
-    // states (_NET_WM_STATE), which show that it has taken a request in.
+    // Starts keeping every set of states (_NET_WM_STATE) the window manager
+    // gives the window, which show what it made of a request, even those
+    // the program answers at once by asking for another.
     void WatchStates(Window window);
-    // How many changes to the window's states have come since WatchStates.
-    int StateChanges(Window window);
+    // The window's states when WatchStates was called, then each set given
+    // since, in order.
+    std::vector<std::vector<std::string>> StatesGiven(Window window);
     // Whether the window manager has the window minimised (ICCCM's iconic state).
     bool IsMinimised(Window window);
-    // Asks the window manager to move a window's client area to a place on the screen.
+    // Asks the window manager to move a window's client area to a place on
+    // the screen, as a pager or a keyboard move does (_NET_MOVERESIZE_WINDOW).
     void Move(Window window, int x, int y);
     // Asks for a window moved as `xdotool windowmove` does, by a request on
     // the window itself, which a window manager takes as the place of the
@@ -140,9 +145,11 @@ private:
     std::optional<Window> Find(Window parent, const std::function<bool(Window)>& matches, bool viewableOnly);
     bool IsWithin(Window inner, Window outer);
     Window DeepestUnderPointer();
+    std::vector<std::string> AtomNames(const std::vector<unsigned long>& atoms);
 
+    const std::string m_displayName;
     XConnection m_connection;
     _XDisplay* m_display;
     xdo* m_xdo;
-    std::map<Window, int> m_stateChanges;
+    std::map<Window, std::unique_ptr<PropertyRecording>> m_states;
 };
