@@ -271,15 +271,29 @@ enum class UserMove
     Dragging,
 };
 
-// A window manager, how the user moves the window under it, and whether it
-// carries a maximise request out on a window of a fixed size, giving it the
-// maximised states, or refuses it.
+// What a window manager makes of a maximise request for a window of a fixed
+// size.
+enum class Maximising
+{
+    // Nothing.
+    Refused,
+    // It gives the window the maximised states, which the program asks it to
+    // take away again.
+    Undone,
+    // It gives the window the maximised states and keeps them, whatever the
+    // program asks: awesome 4.3, which merges a request's two states and
+    // loses their removal. The user takes them away with its key, Super+M.
+    UndoneByTheUser,
+};
+
+// A window manager, how the user moves the window under it, and what it
+// makes of a maximise request.
 struct UserMoveCase
 {
     std::string name;
     WindowManagerKind windowManager;
     UserMove move;
-    bool maximises;
+    Maximising maximising;
 };
 
 void PrintTo(const UserMoveCase& moveCase, std::ostream* out)
@@ -349,15 +363,23 @@ TEST_P(MovedByTheUserThroughStatesTest, StaysWhereTheUserPutItThroughAFullScreen
     // program has taken the maximised states away again.
     client->WatchStates(window);
     client->ChangeState(window, true, MAXIMISED_VERTICALLY, MAXIMISED_HORIZONTALLY);
-    if (GetParam().maximises)
+    const bool maximises = GetParam().maximising != Maximising::Refused;
+    if (maximises)
     {
         ASSERT_TRUE(PollUntil([&] { return WasMaximised(client->StatesGiven(window)); }))
             << "the window was not maximised; its states were " << Listed(client->StatesGiven(window));
+        if (GetParam().maximising == Maximising::UndoneByTheUser)
+        {
+            // With the pointer on the window, which has the focus then.
+            const Rect area = client->Geometry(window);
+            client->MovePointer(area.x + area.width / 2, area.y + area.height / 2);
+            client->PressKey("m", {"Super_L"});
+        }
         ASSERT_TRUE(PollUntil([&] { return !IsMaximisedAtAll(client->AtomNames(window, "_NET_WM_STATE")); }))
             << "the window stayed maximised, at " << OuterFrame(*client, window);
     }
     EXPECT_TRUE(OuterFrameStaysAt(*client, window, moved)) << "after a maximise request";
-    EXPECT_EQ(WasMaximised(client->StatesGiven(window)), GetParam().maximises)
+    EXPECT_EQ(WasMaximised(client->StatesGiven(window)), maximises)
         << "the window manager did otherwise with the maximise request; the window's states were "
         << Listed(client->StatesGiven(window));
 }
@@ -365,19 +387,19 @@ TEST_P(MovedByTheUserThroughStatesTest, StaysWhereTheUserPutItThroughAFullScreen
 INSTANTIATE_TEST_SUITE_P(
     Desktops, MovedByTheUserThroughStatesTest,
     testing::ValuesIn(Installed<UserMoveCase>({
-        {"OpenboxMovedAtOnce", WindowManagerKind::Openbox, UserMove::AskingTheWindowManager, false},
-        {"OpenboxDragged", WindowManagerKind::Openbox, UserMove::Dragging, false},
-        {"KWinMovedAtOnce", WindowManagerKind::KWin, UserMove::AskingTheWindowManager, false},
-        {"KWinDragged", WindowManagerKind::KWin, UserMove::Dragging, false},
-        {"CtwmMovedAtOnce", WindowManagerKind::Ctwm, UserMove::ByTheWindowsRequest, true},
-        {"CtwmDragged", WindowManagerKind::Ctwm, UserMove::Dragging, true},
-        {"JwmMovedAtOnce", WindowManagerKind::Jwm, UserMove::AskingTheWindowManager, false},
-        {"JwmDragged", WindowManagerKind::Jwm, UserMove::Dragging, false},
-        {"BlackboxMovedAtOnce", WindowManagerKind::Blackbox, UserMove::AskingTheWindowManager, false},
-        {"BlackboxDragged", WindowManagerKind::Blackbox, UserMove::Dragging, false},
-        {"AwesomeMovedAtOnce", WindowManagerKind::Awesome, UserMove::ByTheWindowsRequest, true},
-        {"AwesomeDragged", WindowManagerKind::Awesome, UserMove::Dragging, true},
-        {"LabwcMovedAtOnce", WindowManagerKind::Labwc, UserMove::ByTheWindowsRequest, true},
+        {"OpenboxMovedAtOnce", WindowManagerKind::Openbox, UserMove::AskingTheWindowManager, Maximising::Refused},
+        {"OpenboxDragged", WindowManagerKind::Openbox, UserMove::Dragging, Maximising::Refused},
+        {"KWinMovedAtOnce", WindowManagerKind::KWin, UserMove::AskingTheWindowManager, Maximising::Refused},
+        {"KWinDragged", WindowManagerKind::KWin, UserMove::Dragging, Maximising::Refused},
+        {"CtwmMovedAtOnce", WindowManagerKind::Ctwm, UserMove::ByTheWindowsRequest, Maximising::Undone},
+        {"CtwmDragged", WindowManagerKind::Ctwm, UserMove::Dragging, Maximising::Undone},
+        {"JwmMovedAtOnce", WindowManagerKind::Jwm, UserMove::AskingTheWindowManager, Maximising::Refused},
+        {"JwmDragged", WindowManagerKind::Jwm, UserMove::Dragging, Maximising::Refused},
+        {"BlackboxMovedAtOnce", WindowManagerKind::Blackbox, UserMove::AskingTheWindowManager, Maximising::Refused},
+        {"BlackboxDragged", WindowManagerKind::Blackbox, UserMove::Dragging, Maximising::Refused},
+        {"AwesomeMovedAtOnce", WindowManagerKind::Awesome, UserMove::ByTheWindowsRequest, Maximising::UndoneByTheUser},
+        {"AwesomeDragged", WindowManagerKind::Awesome, UserMove::Dragging, Maximising::UndoneByTheUser},
+        {"LabwcMovedAtOnce", WindowManagerKind::Labwc, UserMove::ByTheWindowsRequest, Maximising::Undone},
     })),
     UserMoveCaseName);
 
