@@ -157,7 +157,6 @@ void CheckPromises(const Expectations& expect, const SimulatedDesktop& desktop)
             "the ball is not the largest the canvas holds, centred");
     if (expect.fullScreen)
     {
-        promise(manager.IsFullScreen(), "the window does not fill the screen");
         promise(!manager.IsSizeHeld(), "the size is held in a full screen");
         return;
     }

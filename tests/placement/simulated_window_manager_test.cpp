@@ -54,7 +54,18 @@ TEST_P(SimulatedHabits, DoWhatTheRecordedWindowManagerDid)
     EXPECT_TRUE(desktop.Faults().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(RecordedWindowManagers, SimulatedHabits, testing::ValuesIn(PlacementRecordings()),
+// The recordings of real window managers; the table also keeps rows the
+// property tests found, which are the simulation's own.
+std::vector<PlacementRecording> RecordedUnderRealWindowManagers()
+{
+    std::vector<PlacementRecording> recorded;
+    for (const PlacementRecording& recording : PlacementRecordings())
+        if (recording.name.rfind("Simulated", 0) != 0)
+            recorded.push_back(recording);
+    return recorded;
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordedWindowManagers, SimulatedHabits, testing::ValuesIn(RecordedUnderRealWindowManagers()),
                          [](const testing::TestParamInfo<PlacementRecording>& info) { return info.param.name; });
 
 } // namespace
