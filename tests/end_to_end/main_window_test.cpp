@@ -87,7 +87,7 @@ TEST_P(DoubleScaledTest, HasAnOuterSizeOf600x600CentredAndShowsTheRoundBall)
     const Rect area = CentringArea(*client);
     Rect outer{};
     EXPECT_TRUE(PollUntil([&] {
-        outer = OuterFrame(*client, window);
+        outer = client->OuterFrame(window);
         return std::abs(outer.width - side) <= 2 && std::abs(outer.height - side) <= 2
                && std::abs(outer.x - (area.x + (area.width - outer.width) / 2.0)) <= 2
                && std::abs(outer.y - (area.y + (area.height - outer.height) / 2.0)) <= 2;

@@ -133,7 +133,7 @@ TEST_P(CentredPlacementTest, OuterFrameIs300x300CentredInTheWorkAreaAroundTheRou
     ASSERT_TRUE(OuterFrameComesTo(*client, window, PromisedOuterFrame(*client)));
     EXPECT_TRUE(ShowsTheRoundBall());
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); }));
-    EXPECT_EQ(OuterFrame(*client, window), PromisedOuterFrame(*client)) << "the window moved on once placed";
+    EXPECT_EQ(client->OuterFrame(window), PromisedOuterFrame(*client)) << "the window moved on once placed";
 
     client->Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0);
@@ -219,7 +219,7 @@ TEST_P(MaximiseTest, LeavesTheWindowAtItsSizeAndPlace)
         << "the window was not maximised; its states were " << Listed(client->StatesGiven(window));
     Rect outer{};
     EXPECT_TRUE(PollUntil([&] {
-        outer = OuterFrame(*client, window);
+        outer = client->OuterFrame(window);
         return outer == placed && !IsMaximisedAtAll(client->AtomNames(window, "_NET_WM_STATE"));
     })) << "outer frame " << outer;
     EXPECT_TRUE(ShowsTheRoundBall());
@@ -376,7 +376,7 @@ TEST_P(MovedByTheUserThroughStatesTest, StaysWhereTheUserPutItThroughAFullScreen
             client->PressKey("m", {"Super_L"});
         }
         ASSERT_TRUE(PollUntil([&] { return !IsMaximisedAtAll(client->AtomNames(window, "_NET_WM_STATE")); }))
-            << "the window stayed maximised, at " << OuterFrame(*client, window);
+            << "the window stayed maximised, at " << client->OuterFrame(window);
     }
     EXPECT_TRUE(OuterFrameStaysAt(*client, window, moved)) << "after a maximise request";
     EXPECT_EQ(WasMaximised(client->StatesGiven(window)), maximises)

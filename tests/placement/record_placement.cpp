@@ -69,20 +69,11 @@ int Usage()
     return 2;
 }
 
-// The outer frame as the user sees it: published, or else measured in the
-// window tree.
-Rect OuterFrame(XClient& client, Window window)
-{
-    if (const std::optional<FrameBorders> extents = client.Extents(window))
-        return FrameAround(client.Geometry(window), *extents);
-    return client.FrameGeometry(window);
-}
-
 // Does the act to the window, and notes what it was; where the user put
 // the frame, if the act puts it somewhere.
 std::optional<Point> Act(const std::string& act, XClient& client, Window window, std::vector<RecordedStep>& steps)
 {
-    const Rect outer = OuterFrame(client, window);
+    const Rect outer = client.OuterFrame(window);
     const auto note = [&](const UserAct& done) { steps.push_back(done); };
     if (act == "drag")
     {
@@ -186,7 +177,7 @@ int main(int argc, char** argv)
         ProcessEventsFor(SETTLING);
     }
 
-    const Rect outer = OuterFrame(client, window);
+    const Rect outer = client.OuterFrame(window);
     std::cout << PlacementRecording{name, steps, outer};
     events.reset();
     frame->Destroy();

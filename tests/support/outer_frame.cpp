@@ -4,17 +4,7 @@
 #include "promises.h"
 
 #include <chrono>
-#include <optional>
 #include <ostream>
-
-Rect OuterFrame(XClient& client, Window window)
-{
-    const Rect area = client.Geometry(window);
-    if (const std::optional<FrameBorders> extents = client.Extents(window))
-        return {area.x - extents->left, area.y - extents->top, area.width + extents->left + extents->right,
-                area.height + extents->top + extents->bottom};
-    return client.FrameGeometry(window);
-}
 
 Rect CentringArea(XClient& client)
 {
@@ -32,7 +22,7 @@ Rect PromisedOuterFrame(XClient& client)
 testing::AssertionResult OuterFrameComesTo(XClient& client, Window window, const Rect& expected)
 {
     Rect outer{};
-    if (PollUntil([&] { return (outer = OuterFrame(client, window)) == expected; }))
+    if (PollUntil([&] { return (outer = client.OuterFrame(window)) == expected; }))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "outer frame " << outer << ", not " << expected;
 }
@@ -42,7 +32,7 @@ testing::AssertionResult OuterFrameStaysAt(XClient& client, Window window, const
     if (testing::AssertionResult came = OuterFrameComesTo(client, window, expected); !came)
         return came;
     Rect outer{};
-    if (HoldsThroughout([&] { return (outer = OuterFrame(client, window)) == expected; }, std::chrono::seconds(1)))
+    if (HoldsThroughout([&] { return (outer = client.OuterFrame(window)) == expected; }, std::chrono::seconds(1)))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "outer frame came to " << expected << ", then went to " << outer;
 }

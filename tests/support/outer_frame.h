@@ -4,11 +4,6 @@
 
 #include <gtest/gtest.h>
 
-// The outer edge of a window as its user sees it: the frame the window
-// manager says it has put around it, or else the window's ancestor just
-// below the root, which is the window itself where nothing frames it in X.
-Rect OuterFrame(XClient& client, Window window);
-
 // The area windows are centred in: the work area, or the whole screen where
 // the window manager publishes none.
 Rect CentringArea(XClient& client);

@@ -244,6 +244,13 @@ Rect XClient::FrameGeometry(Window window)
             attributes.height + 2 * attributes.border_width};
 }
 
+Rect XClient::OuterFrame(Window window)
+{
+    if (const std::optional<FrameBorders> extents = Extents(window))
+        return FrameAround(Geometry(window), *extents);
+    return FrameGeometry(window);
+}
+
 std::optional<Rect> XClient::WorkArea()
 {
     // One rectangle a desktop; the first desktop's is the one shown.

@@ -77,6 +77,10 @@ public:
     // root coordinates: the window's ancestor just below the root window,
     // its border included, or the window itself where nothing frames it.
     Rect FrameGeometry(Window window);
+    // The outer edge of the window as its user sees it: the frame the window
+    // manager says it has put around it, or else the frame in the window
+    // tree.
+    Rect OuterFrame(Window window);
     // The part of the screen the window manager leaves to windows, without
     // the strips that panels keep for themselves; nothing until it says.
     std::optional<Rect> WorkArea();
