@@ -123,7 +123,11 @@ std::ostream& operator<<(std::ostream& out, const PlacementAction& action);
 // change the size of the window, so a move in the normal state at the
 // window's own size is the user's. The size differs only where the window
 // manager sizes the window itself, as a tiling one does, and there the
-// program leaves it the window.
+// program leaves it the window. A window manager that moves the window into
+// a maximised state's place before it sets the state (ctwm, now and then)
+// has that move taken for the user's; it gives the window its place back
+// itself once it takes the state away, and that is taken for the user's
+// too.
 class Placement
 {
 public:

@@ -85,6 +85,7 @@ rc::Gen<Habits> AnyHabits()
         h.fullScreens = *rc::gen::element(Habits::FullScreening::FillsTheScreen,
                                           Habits::FullScreening::KeepsTheSize, Habits::FullScreening::Refuses);
         h.movesBeforeSayingMaximised = *rc::gen::arbitrary<bool>();
+        h.sizesTheMaximisedWindowLate = *rc::gen::arbitrary<bool>();
         h.clearsStatesLate = !h.movesBeforeSayingMaximised && *rc::gen::arbitrary<bool>();
         if (*rc::gen::inRange(0, 6) == 0)
             h.tile = h.workArea;

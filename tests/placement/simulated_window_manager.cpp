@@ -174,6 +174,12 @@ std::optional<PlacementEvent> SimulatedWindowManager::NextEvent()
         m_requests.pop_front();
         Answer(request);
     }
+    if (m_reports.empty() && m_lateSize)
+    {
+        m_client = {m_client.x, m_client.y, m_lateSize->width, m_lateSize->height};
+        m_lateSize.reset();
+        TellConfigure();
+    }
     if (m_reports.empty())
     {
         // Done placing the window once it has nothing more to tell of it.
@@ -305,8 +311,16 @@ void SimulatedWindowManager::Maximise()
     {
         Save();
         const FrameBorders frame = TreeBorders();
-        m_client = {area.x + frame.left, area.y + frame.top, area.width - frame.left - frame.right,
-                    area.height - frame.top - frame.bottom};
+        const Rect filled{area.x + frame.left, area.y + frame.top, area.width - frame.left - frame.right,
+                          area.height - frame.top - frame.bottom};
+        if (m_habits.sizesTheMaximisedWindowLate)
+        {
+            m_maximised = true;
+            Tell(Happening::States);
+            m_lateSize = filled.Extent();
+            return;
+        }
+        m_client = filled;
         break;
     }
     case Habits::Maximising::MovesToTheCorner:
@@ -345,6 +359,13 @@ void SimulatedWindowManager::RestoreFromMaximised()
 {
     GiveBackSaved();
     ClearStates();
+    if (m_lateSize)
+    {
+        // The size for the maximised state, come late, where the window is.
+        m_reports.push_back({Happening::Configure, {m_client.x, m_client.y, m_lateSize->width, m_lateSize->height},
+                             m_extents});
+        m_lateSize.reset();
+    }
     TellConfigure();
     TellLate();
 }

@@ -117,6 +117,8 @@ private:
     // States the window manager sets only once the program has read the
     // place and size that go with them.
     std::optional<StateChanged> m_statesLater;
+    // The size for a maximised state the window manager is yet to give.
+    std::optional<Size> m_lateSize;
 
     // The frame the window manager has published, as the window's
     // property holds it.

@@ -95,6 +95,7 @@ std::ostream& operator<<(std::ostream& out, const WindowManagerHabits& h)
         << "habits.takesFirstMoveForTheClients = " << Flag(h.takesFirstMoveForTheClients) << ";\n"
         << "habits.maximises = Maximising::" << Named(h.maximises) << ";\n"
         << "habits.movesBeforeSayingMaximised = " << Flag(h.movesBeforeSayingMaximised) << ";\n"
+        << "habits.sizesTheMaximisedWindowLate = " << Flag(h.sizesTheMaximisedWindowLate) << ";\n"
         << "habits.fullScreens = FullScreening::" << Named(h.fullScreens) << ";\n"
         << "habits.clearsStatesLate = " << Flag(h.clearsStatesLate) << ";\n";
     if (h.tile)
@@ -160,6 +161,7 @@ const std::vector<NamedHabits>& RecordedHabits()
             h.publishes = Habits::Publishing::Never;
             h.saysItPublishes = false;
             h.maximises = Habits::Maximising::FillsTheWorkArea;
+            h.sizesTheMaximisedWindowLate = true;
         });
         add("KWinWayland", [](Habits& h) {
             h.borders = {1, 1, 36, 1};

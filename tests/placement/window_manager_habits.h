@@ -67,6 +67,11 @@ struct WindowManagerHabits
     // before it sets the state, so that the program may read the window's
     // new place in the normal state (ctwm, now and then).
     bool movesBeforeSayingMaximised = false;
+    // Whether a window manager that fills the work area with a maximised
+    // window sets the state at once but gives the window the size for it
+    // only later, after what the program answers (labwc, a Wayland
+    // compositor, which sizes an X window once its XWayland has answered).
+    bool sizesTheMaximisedWindowLate = false;
 
     // What a full-screen request does: fills the screen (KWin, jwm), puts
     // the window in the screen's corner at its size (openbox), or nothing
