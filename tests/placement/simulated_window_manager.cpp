@@ -7,11 +7,6 @@ namespace
 
 using Habits = WindowManagerHabits;
 
-Point Offset(Point p, int dx, int dy)
-{
-    return {p.x + dx, p.y + dy};
-}
-
 } // namespace
 
 SimulatedWindowManager::SimulatedWindowManager(const WindowManagerHabits& habits)
@@ -36,11 +31,12 @@ void SimulatedWindowManager::Show(Size outer)
         Tell(Happening::FrameExtents);
     // The window manager frames the window as the program asks for it on
     // the screen, and puts it in its place.
+    // In its tile, where the program asked, or by the window manager's own
+    // rule in the corner.
     m_managed = true;
     if (m_habits.tile)
         FitTheTile();
     else
-        // Where the program asked, or by the window manager's own rule.
         MoveFrameTo(m_habits.placesNewWindowsInTheCorner ? m_habits.workArea.Origin() : centred);
     TellConfigure();
     m_mapped = true;
@@ -91,20 +87,16 @@ void SimulatedWindowManager::Answer(const PlacementAction& request)
 
 void SimulatedWindowManager::Do(const UserAct& act)
 {
-    const bool movable = IsOnScreen() && !m_habits.tile && !m_maximised && !m_fullScreen;
+    // A window in a tile, maximised or filling the screen stays put.
+    const auto moveTo = [&](Point frame) {
+        if (!IsOnScreen() || m_habits.tile || m_maximised || m_fullScreen)
+            return;
+        MoveFrameTo(frame);
+        TellConfigure();
+    };
     std::visit(Overloaded{
-                   [&](const UserDrags& drag) {
-                       if (!movable)
-                           return;
-                       MoveFrameTo(drag.frame);
-                       TellConfigure();
-                   },
-                   [&](const UserMoves& move) {
-                       if (!movable)
-                           return;
-                       MoveFrameTo(move.frame);
-                       TellConfigure();
-                   },
+                   [&](const UserDrags& drag) { moveTo(drag.frame); },
+                   [&](const UserMoves& move) { moveTo(move.frame); },
                    [&](const UserMinimises&) { m_minimised = m_mapped; },
                    [&](const UserRestores&) {
                        if (!m_minimised)
@@ -157,11 +149,9 @@ void SimulatedWindowManager::Do(const UserAct& act)
                act);
 }
 
-std::optional<PlacementEvent> SimulatedWindowManager::NextEvent()
+void SimulatedWindowManager::CatchUp()
 {
-    // Once the program has read all it was told, the window manager sets
-    // what states it set late, and then answers what the program asked.
-    if (m_reports.empty() && m_statesLater)
+    if (m_statesLater)
     {
         m_maximised = m_statesLater->maximised;
         m_fullScreen = m_statesLater->fullscreen;
@@ -180,12 +170,17 @@ std::optional<PlacementEvent> SimulatedWindowManager::NextEvent()
         m_lateSize.reset();
         TellConfigure();
     }
+    // Done placing the window once it has nothing more to tell of it.
     if (m_reports.empty())
-    {
-        // Done placing the window once it has nothing more to tell of it.
         m_placing = !m_mapped;
+}
+
+std::optional<PlacementEvent> SimulatedWindowManager::NextEvent()
+{
+    if (m_reports.empty())
+        CatchUp();
+    if (m_reports.empty())
         return std::nullopt;
-    }
     const Report report = m_reports.front();
     const bool geometry = report.happening == Happening::Configure || report.happening == Happening::Map
                           || report.happening == Happening::FrameExtents;
@@ -269,8 +264,7 @@ FrameBorders SimulatedWindowManager::PublishedBorders() const
 void SimulatedWindowManager::MoveFrameTo(Point corner)
 {
     const FrameBorders frame = TreeBorders();
-    const Point client = Offset(corner, frame.left, frame.top);
-    m_client = {client.x, client.y, m_client.width, m_client.height};
+    m_client = {corner.x + frame.left, corner.y + frame.top, m_client.width, m_client.height};
 }
 
 void SimulatedWindowManager::FitTheTile()

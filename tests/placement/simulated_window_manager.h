@@ -64,6 +64,10 @@ private:
         Rect client;
         FrameBorders extents;
     };
+    // What the window manager does once the program has read all it was
+    // told: sets the states it sets late, answers what the program asked,
+    // and gives the size it gives late.
+    void CatchUp();
     void Answer(const PlacementAction& request);
     void Tell(Happening happening);
     void TellConfigure();
