@@ -14,6 +14,7 @@
 # The benchmarks link the plumbing only.
 set(VELMORA_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/../../canvas/vertex_table.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../app/placement/geometry.cmake)
 
 function(velmora_add_test_support)
     find_package(PNG REQUIRED)
@@ -40,11 +41,11 @@ function(velmora_add_test_support)
         ${dir}/x_connection.cpp
         ${dir}/x_server.cpp
     )
-    # The program's plain geometry is the tests' too.
     target_include_directories(velmora_test_plumbing PUBLIC ${dir}/.. ${dir}/../.. PRIVATE ${XDO_INCLUDE_DIR})
     # X11 is public: suites that speak Xlib themselves do so on the one
-    # kind of connection.
-    target_link_libraries(velmora_test_plumbing PUBLIC X11::X11 PRIVATE X11::Xtst PNG::PNG ${XDO_LIBRARY})
+    # kind of connection. The program's plain geometry is the tests' too.
+    target_link_libraries(velmora_test_plumbing PUBLIC X11::X11 velmora_geometry PRIVATE X11::Xtst PNG::PNG
+        ${XDO_LIBRARY})
     target_compile_options(velmora_test_plumbing PRIVATE ${VELMORA_WARNINGS})
 
     add_library(velmora_picture_oracles STATIC
