@@ -207,7 +207,11 @@ PlacementActions Placement::Frame(const FrameBorders& frame)
     m_frame = frame;
     if (m_state == State::Waiting)
         return PlaceOnceReady();
-    if (m_state == State::Hidden || !m_client || m_client->Extent() == OwnClientSize())
+    // Sized for it even where the size last reported fits it already: that
+    // may be from before the toolkit carried out a resize asked for a frame
+    // told in between, such as the full screen's, told again as the window
+    // manager gives the normal state back before its frame.
+    if (m_state == State::Hidden || !m_client)
         return {};
     return {Resize{OwnClientSize()}};
 }

@@ -87,6 +87,7 @@ rc::Gen<Habits> AnyHabits()
         h.movesBeforeSayingMaximised = *rc::gen::arbitrary<bool>();
         h.sizesTheMaximisedWindowLate = *rc::gen::arbitrary<bool>();
         h.clearsStatesLate = !h.movesBeforeSayingMaximised && *rc::gen::arbitrary<bool>();
+        h.republishesTheFrameLate = *rc::gen::arbitrary<bool>();
         if (*rc::gen::inRange(0, 6) == 0)
             h.tile = h.workArea;
         h.repeatsReports = *rc::gen::arbitrary<bool>();

@@ -1,8 +1,9 @@
 #include "recordings.h"
 
-// ctwm and fvwm3 do not always do the same, as the timing between them and
-// the program falls: their rows are runs in which they did what their
-// habits in window_manager_habits.cpp say.
+// openbox, ctwm and fvwm3 do not always do the same, as the timing between
+// them and the program falls: ctwm's and fvwm3's rows are runs in which they
+// did what their habits in window_manager_habits.cpp say, and openbox's show
+// both of the orders it gives a full screen's frame back in.
 const std::vector<PlacementRecording>& PlacementRecordings()
 {
     static const std::vector<PlacementRecording> recordings = {
@@ -73,6 +74,47 @@ const std::vector<PlacementRecording>& PlacementRecordings()
             FramePublished{{1, 1, 20, 1}},
             Configured{{163, 154, 298, 279}},
             FramePublished{{1, 1, 20, 1}},
+            Configured{{163, 154, 298, 279}},
+            Configured{{163, 154, 298, 279}},
+            UserAsksMaximised{},
+         },
+         {162, 134, 300, 300}},
+        // Now and then openbox gives the window its normal state back before
+        // its frame, which the program reads with the state as the full
+        // screen's: none.
+        {"OpenboxMovedFullScreenBackFramedLateMaximised",
+         {
+            FrameMeasured{{0, 0, 0, 0}},
+            Configured{{1, 20, 2, 1}},
+            Shown{{300, 300}, {0, 0, 1024, 768}, true},
+            FramePublished{{1, 1, 20, 1}},
+            Configured{{1, 20, 2, 1}},
+            FramePublished{{1, 1, 20, 1}},
+            Configured{{1, 20, 298, 275}},
+            Mapped{},
+                Resize{{298, 279}},
+                Move{{362, 234}},
+            Configured{{363, 254, 298, 279}},
+            Configured{{363, 254, 298, 279}},
+            Configured{{363, 254, 298, 279}},
+            UserMoves{{162, 134}},
+            Configured{{163, 154, 298, 279}},
+            UserAsksFullScreen{},
+            StateChanged{false, true},
+                HoldSize{false},
+            FramePublished{{0, 0, 0, 0}},
+            Configured{{0, 0, 298, 279}},
+            FramePublished{{0, 0, 0, 0}},
+            Configured{{0, 0, 298, 279}},
+            UserLeavesFullScreen{},
+            StateChanged{false, false},
+                HoldSize{true},
+                Move{{162, 134}},
+            FramePublished{{0, 0, 0, 0}},
+                Resize{{300, 300}},
+            Configured{{163, 154, 298, 279}},
+            FramePublished{{1, 1, 20, 1}},
+                Resize{{298, 279}},
             Configured{{163, 154, 298, 279}},
             Configured{{163, 154, 298, 279}},
             UserAsksMaximised{},

@@ -158,6 +158,11 @@ void SimulatedWindowManager::CatchUp()
         m_statesLater.reset();
         Tell(Happening::States);
     }
+    if (m_reports.empty() && m_publishLater)
+    {
+        m_publishLater = false;
+        Tell(Happening::FrameExtents);
+    }
     while (m_reports.empty() && !m_requests.empty())
     {
         const PlacementAction request = m_requests.front();
@@ -369,7 +374,9 @@ void SimulatedWindowManager::RestoreFromFullScreen()
     m_framed = true;
     GiveBackSaved();
     ClearStates();
-    if (Publishes())
+    if (Publishes() && m_habits.republishesTheFrameLate)
+        m_publishLater = true;
+    else if (Publishes())
         Tell(Happening::FrameExtents);
     TellConfigure();
     TellLate();

@@ -65,8 +65,9 @@ private:
         FrameBorders extents;
     };
     // What the window manager does once the program has read all it was
-    // told: sets the states it sets late, answers what the program asked,
-    // and gives the size it gives late.
+    // told: sets the states it sets late, publishes the frame it publishes
+    // late, answers what the program asked, and gives the size it gives
+    // late.
     void CatchUp();
     void Answer(const PlacementAction& request);
     void Tell(Happening happening);
@@ -123,6 +124,8 @@ private:
     std::optional<StateChanged> m_statesLater;
     // The size for a maximised state the window manager is yet to give.
     std::optional<Size> m_lateSize;
+    // Whether the window manager is yet to publish the frame it gave back.
+    bool m_publishLater = false;
 
     // The frame the window manager has published, as the window's
     // property holds it.

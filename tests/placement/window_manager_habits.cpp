@@ -97,7 +97,8 @@ std::ostream& operator<<(std::ostream& out, const WindowManagerHabits& h)
         << "habits.movesBeforeSayingMaximised = " << Flag(h.movesBeforeSayingMaximised) << ";\n"
         << "habits.sizesTheMaximisedWindowLate = " << Flag(h.sizesTheMaximisedWindowLate) << ";\n"
         << "habits.fullScreens = FullScreening::" << Named(h.fullScreens) << ";\n"
-        << "habits.clearsStatesLate = " << Flag(h.clearsStatesLate) << ";\n";
+        << "habits.clearsStatesLate = " << Flag(h.clearsStatesLate) << ";\n"
+        << "habits.republishesTheFrameLate = " << Flag(h.republishesTheFrameLate) << ";\n";
     if (h.tile)
         out << "habits.tile = Rect" << *h.tile << ";\n";
     return out << "habits.repeatsReports = " << Flag(h.repeatsReports) << ";\n"
@@ -116,6 +117,7 @@ const std::vector<NamedHabits>& RecordedHabits()
         add("Openbox", [](Habits& h) {
             h.placesNewWindowsInTheCorner = true;
             h.fullScreens = Habits::FullScreening::KeepsTheSize;
+            h.republishesTheFrameLate = true;
         });
         add("KWin", [](Habits& h) {
             h.borders = {0, 0, 41, 0};

@@ -87,6 +87,11 @@ struct WindowManagerHabits
     // before it takes a maximised or full-screen state away, so that the
     // program sees the window back before it is told (fvwm3).
     bool clearsStatesLate = false;
+    // Whether, giving a full-screen window its normal state back, the window
+    // manager sets the state before it publishes the frame again, so that
+    // the frame read with the state is still the full screen's, none
+    // (openbox, now and then).
+    bool republishesTheFrameLate = false;
 
     // A tiling window manager's tile: the frame is this rectangle, whatever
     // the program or the user asks.
