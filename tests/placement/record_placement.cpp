@@ -25,6 +25,7 @@
 #include "recordings.h"
 
 #include "support/desktop.h"
+#include "support/promises.h"
 #include "support/toolkit.h"
 
 #include "app/placement/window_events.h"
@@ -169,11 +170,13 @@ int main(int argc, char** argv)
     const Window window = *client.FindWindow("Velmora");
     const Size screen = client.ScreenSize();
     const Rect area = client.WorkArea().value_or(Rect{0, 0, screen.width, screen.height});
-    Point promised = CentredIn(area, WINDOW_SIZE);
+    // Where the window belongs, judged by what the program promises.
+    const Size side{promised::WINDOW_SIDE, promised::WINDOW_SIDE};
+    Point belongs = CentredIn(area, side);
     for (const std::string& act : acts)
     {
         if (const std::optional<Point> put = Act(act, client, window, steps))
-            promised = *put;
+            belongs = *put;
         ProcessEventsFor(SETTLING);
     }
 
@@ -182,9 +185,9 @@ int main(int argc, char** argv)
     events.reset();
     frame->Destroy();
     wxTheApp->Yield(true);
-    if (outer != Rect{promised.x, promised.y, WINDOW_SIZE.width, WINDOW_SIZE.height})
+    if (outer != Rect{belongs.x, belongs.y, side.width, side.height})
     {
-        std::cerr << "record_placement: the window ends at " << outer << ", not at " << promised << "\n";
+        std::cerr << "record_placement: the window ends at " << outer << ", not at " << belongs << "\n";
         return 1;
     }
     return 0;
