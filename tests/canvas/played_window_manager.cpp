@@ -1,5 +1,7 @@
 #include "played_window_manager.h"
 
+#include "support/x_client.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -226,11 +228,5 @@ void PlayedWindowManager::ChangeState(Window client, bool fullscreen, const std:
 
 Rect PlayedWindowManager::ClientArea(Window client)
 {
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(m_display, client, &attributes);
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    XTranslateCoordinates(m_display, client, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
-    return {x, y, attributes.width, attributes.height};
+    return ClientAreaOf(m_display, client);
 }

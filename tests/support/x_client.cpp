@@ -211,15 +211,20 @@ SizeLimits XClient::SizeHints(Window window)
             hints.max_width, hints.max_height};
 }
 
-Rect XClient::Geometry(Window window)
+Rect ClientAreaOf(Display* display, Window window)
 {
     XWindowAttributes attributes{};
-    XGetWindowAttributes(m_display, window, &attributes);
+    XGetWindowAttributes(display, window, &attributes);
     int x = 0;
     int y = 0;
     Window child = 0;
-    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     return {x, y, attributes.width, attributes.height};
+}
+
+Rect XClient::Geometry(Window window)
+{
+    return ClientAreaOf(m_display, window);
 }
 
 Rect XClient::FrameGeometry(Window window)

@@ -38,6 +38,9 @@ struct SizeLimits
     int maxHeight;
 };
 
+// A window's client area in root coordinates, as the X server has it now.
+Rect ClientAreaOf(_XDisplay* display, Window window);
+
 // A test's own connection to an X server, for looking at windows the way a
 // window manager or a user would.
 class XClient
