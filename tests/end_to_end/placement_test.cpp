@@ -354,6 +354,8 @@ TEST_P(MovedByTheUserThroughStatesTest, StaysWhereTheUserPutItThroughAFullScreen
     client->ChangeState(window, true, FULL_SCREEN);
     ASSERT_TRUE(PollUntil([&] { return Holds(client->AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
         << "the window was not made full screen";
+    // Left once the program has seen it, as a user leaves it once it shows.
+    ASSERT_TRUE(client->HasCaughtUp(window)) << "the program did not answer a ping";
     client->ChangeState(window, false, FULL_SCREEN);
     ASSERT_TRUE(PollUntil([&] { return !Holds(client->AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
         << "the window did not leave the full screen";

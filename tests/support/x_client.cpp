@@ -451,6 +451,41 @@ std::vector<std::vector<std::string>> XClient::StatesGiven(Window window)
     return given;
 }
 
+bool XClient::HasCaughtUp(Window window)
+{
+    // The answer goes to the root window, for clients that watch its
+    // children, such as the window manager; heard on a connection of its
+    // own, so that no other event waits on this one. Each ping carries a
+    // number of its own in place of a time, which the answer gives back.
+    static long pings = 0;
+    const long ping = ++pings;
+    const XConnection listening(m_displayName);
+    Display* display = listening.Get();
+    const Window root = DefaultRootWindow(display);
+    const Atom pingAtom = XInternAtom(display, "_NET_WM_PING", False);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.format = 32;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.data.l[0] = static_cast<long>(pingAtom);
+    event.xclient.data.l[1] = ping;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    return PollUntil([&] {
+        XEvent answer{};
+        while (XCheckTypedWindowEvent(display, root, ClientMessage, &answer))
+            if (static_cast<Atom>(answer.xclient.data.l[0]) == pingAtom && answer.xclient.data.l[1] == ping
+                && static_cast<Window>(answer.xclient.data.l[2]) == window)
+                return true;
+        return false;
+    });
+}
+
 bool XClient::IsMinimised(Window window)
 {
     const std::vector<long> state = Cardinals(window, "WM_STATE");

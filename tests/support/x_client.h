@@ -130,6 +130,13 @@ public:
     // The window's states when WatchStates was called, then each set given
     // since, in order.
     std::vector<std::vector<std::string>> StatesGiven(Window window);
+    // Whether the program the window is of has handled everything the X
+    // server told it before now, as it shows by answering a ping
+    // (_NET_WM_PING), which the toolkit does once it comes to it in its
+    // queue. A user takes in what a window manager has done before doing
+    // the next thing; a test does it at once, and waits for this first where
+    // the program must have seen a state the next act takes away.
+    bool HasCaughtUp(Window window);
     // Whether the window manager has the window minimised (ICCCM's iconic state).
     bool IsMinimised(Window window);
     // Asks the window manager to move a window's client area to a place on
