@@ -54,6 +54,9 @@ private:
     std::vector<unsigned long> m_signalHandlers;
     StateChanged m_states{false, false};
     bool m_framePublished = false;
+    // Whether the window manager's frames cannot be told from their
+    // shadows, so that the window is taken for one without a frame.
+    bool m_framesUntold = false;
     std::optional<FrameBorders> m_measuredFrame;
 #else
     // Elsewhere the toolkit knows the frame itself and reports every move

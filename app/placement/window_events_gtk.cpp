@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -62,22 +63,15 @@ Window TopAncestor(Display* display, Window window)
 }
 
 // A window just below the root: its place, that of its X border's outer
-// corner, and its size with the border, in the screen's pixels; and how many
-// bits its pixels have.
-struct TopWindow
-{
-    Rect outer;
-    unsigned int depth;
-};
-
-std::optional<TopWindow> MeasureTopWindow(Display* display, Window window)
+// corner, and its size with the border, in the screen's pixels.
+std::optional<Rect> MeasureTopWindow(Display* display, Window window)
 {
     Window root = 0;
     int x = 0, y = 0;
     unsigned int width = 0, height = 0, border = 0, depth = 0;
     if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
         return std::nullopt;
-    return TopWindow{{x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border)}, depth};
+    return Rect{x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border)};
 }
 
 // A window's inside, within any X border, in root coordinates and the
@@ -103,26 +97,30 @@ std::optional<FrameBorders> MeasureWindowTree(GdkWindow* window)
     const Window client = GDK_WINDOW_XID(window);
     GdkDisplay* gdkDisplay = gdk_window_get_display(window);
     gdk_x11_display_error_trap_push(gdkDisplay);
-    const Window top = TopAncestor(display, client);
-    const std::optional<TopWindow> frame = MeasureTopWindow(display, top);
+    const std::optional<Rect> frame = MeasureTopWindow(display, TopAncestor(display, client));
     const std::optional<Rect> inside = MeasureInside(display, client);
     gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
     if (!frame || !inside)
         return std::nullopt;
-    // A frame window with an alpha channel may be partly see-through: a
-    // compositing window manager, as weston is for its X programs, draws the
-    // frame's shadow in it, or a margin to grab it by, which the tree cannot
-    // tell from the frame, and publishes neither. The frame is then taken
-    // for none, so that the window itself is the promised size, as where
-    // the frame is drawn outside X.
-    if (top != client && frame->depth == 32)
-        return FrameBorders{0, 0, 0, 0};
     // Measured in the screen's pixels, where the X server counts, and then
     // in GDK's larger ones on a scaled screen, so that an odd border is the
     // same wherever the window is.
-    const FrameBorders borders = BordersBetween(frame->outer, *inside);
+    const FrameBorders borders = BordersBetween(*frame, *inside);
     const int scale = gdk_window_get_scale_factor(window);
     return FrameBorders{borders.left / scale, borders.right / scale, borders.top / scale, borders.bottom / scale};
+}
+
+// weston draws the frame around an X program's window and the frame's
+// shadow together, in one see-through window, and says nothing of which is
+// which: weston 10 publishes no frame, so that the window tree has the
+// shadow in it, and weston 14 publishes the shadow as part of the frame.
+// Neither can be told from the other, so there the frame is taken for none,
+// and the window itself has the promised size, as where the frame is drawn
+// outside X.
+bool FramesCannotBeToldFromShadows(GdkScreen* screen)
+{
+    return GDK_IS_X11_SCREEN(screen)
+           && std::strcmp(gdk_x11_screen_get_window_manager_name(screen), "Weston WM") == 0;
 }
 
 // Whether the property holds the atoms, as GDK reads them.
@@ -176,7 +174,7 @@ int WindowEvents::OnProperty(void*, void* event, void* self)
 {
     WindowEvents& events = *static_cast<WindowEvents*>(self);
     const GdkEventProperty& property = *static_cast<GdkEventProperty*>(event);
-    if (property.atom == FrameExtentsAtom() && property.state == GDK_PROPERTY_NEW_VALUE)
+    if (property.atom == FrameExtentsAtom() && property.state == GDK_PROPERTY_NEW_VALUE && !events.m_framesUntold)
         if (const std::optional<FrameBorders> borders = PublishedFrame(property.window))
         {
             events.ReportStatesNow();
@@ -215,7 +213,8 @@ void WindowEvents::ReportMeasuredFrameNow()
     // The window tree is X's.
     if (m_framePublished || !window || !GDK_IS_X11_WINDOW(window))
         return;
-    const std::optional<FrameBorders> measured = MeasureWindowTree(window);
+    const std::optional<FrameBorders> measured =
+        m_framesUntold ? std::optional<FrameBorders>(FrameBorders{0, 0, 0, 0}) : MeasureWindowTree(window);
     if (!measured || measured == m_measuredFrame)
         return;
     m_measuredFrame = measured;
@@ -270,9 +269,10 @@ void WindowEvents::OnShow(wxShowEvent& event)
     if (!event.IsShown())
         return;
     GdkScreen* screen = gtk_widget_get_screen(m_window.GetHandle());
+    m_framesUntold = FramesCannotBeToldFromShadows(screen);
     // Under X alone; wxGTK already has the X server report property changes
     // on its top-level windows.
-    const bool published =
-        GDK_IS_X11_SCREEN(screen) && gdk_x11_screen_supports_net_wm_hint(screen, FrameExtentsAtom());
+    const bool published = GDK_IS_X11_SCREEN(screen) && !m_framesUntold
+                           && gdk_x11_screen_supports_net_wm_hint(screen, FrameExtentsAtom());
     m_report(ShownNow(published));
 }

@@ -1,4 +1,5 @@
 #include "support/animation.h"
+#include "support/promises.h"
 #include "support/velmora_test.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +19,20 @@ TEST_F(WaylandDesktop, WithWaylandAndXDisplaysBothSetTheWindowAppearsOnTheXDispl
 }
 
 // weston frames an X program's window in an X window with an alpha
-// channel, its shadow drawn in it around the frame, and publishes no frame:
-// the window itself is 300 x 300 there, inside weston's frame and shadow. It
-// is shown at that size, and must keep it once the program has measured the
-// frame, which it does as soon as the window is mapped, before the ball's
-// first frames.
+// channel, the frame's shadow drawn in it around the frame, and publishes
+// no frame (weston 10) or one with the shadow in it (weston 14): the window
+// itself is 300 x 300 there, inside weston's frame and shadow. It is shown
+// at that size, and must keep it once the program has measured the frame or
+// been told one, which it is as soon as the window is mapped, before the
+// ball's first frames.
 TEST_F(WaylandDesktop, UnderWestonTheWindowItselfIs300x300InsideWestonsFrame)
 {
     StartDesktop(WindowManagerKind::Weston);
     ASSERT_NO_FATAL_FAILURE(StartProgram());
     ASSERT_TRUE(IsAnimating([&] { return Canvas(); })) << "the ball does not turn";
     const Rect area = client->Geometry(window);
-    EXPECT_EQ(area.width, 300);
-    EXPECT_EQ(area.height, 300);
+    EXPECT_EQ(area.width, promised::WINDOW_SIDE);
+    EXPECT_EQ(area.height, promised::WINDOW_SIDE);
     const Rect frame = client->FrameGeometry(window);
     EXPECT_TRUE(frame.width > area.width && frame.height > area.height) << "weston did not frame the window";
 }
