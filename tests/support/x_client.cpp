@@ -462,7 +462,7 @@ bool XClient::HasCaughtUp(Window window)
     const XConnection listening(m_displayName);
     Display* display = listening.Get();
     const Window root = DefaultRootWindow(display);
-    const Atom pingAtom = XInternAtom(display, "_NET_WM_PING", False);
+    const Atom pingAtom = Intern("_NET_WM_PING");
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
@@ -470,7 +470,7 @@ bool XClient::HasCaughtUp(Window window)
     event.xclient.type = ClientMessage;
     event.xclient.format = 32;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = Intern("WM_PROTOCOLS");
     event.xclient.data.l[0] = static_cast<long>(pingAtom);
     event.xclient.data.l[1] = ping;
     event.xclient.data.l[2] = static_cast<long>(window);
