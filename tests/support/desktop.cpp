@@ -12,7 +12,7 @@ Desktop::Desktop(WindowManagerKind kind, const ScreenSetup& screen)
         m_compositor = std::make_unique<WaylandCompositor>(kind);
         return;
     }
-    m_server = std::make_unique<XServer>(screen.serverArguments);
+    m_server = std::make_unique<XServer>(screen.serverArguments, screen.size);
     // Shown before the window manager starts, as a session starts its
     // panel, the panel is among the windows it takes over as it starts; one
     // shown while it starts may slip by it.
@@ -26,7 +26,7 @@ Desktop::Desktop(WindowManagerKind kind, const ScreenSetup& screen)
     if (screen.panel
         && !PollUntil([&] {
                const std::optional<Rect> area = m_panel->WorkArea();
-               return area && area->width * area->height < XServer::WIDTH * XServer::HEIGHT;
+               return area && area->width * area->height < screen.size.width * screen.size.height;
            }))
         throw std::runtime_error(Name(kind) + " did not take the panel's strip from the work area");
 }

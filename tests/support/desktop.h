@@ -20,9 +20,17 @@ struct ScreenSetup
     // A panel along this edge, as a desktop's task bar is, which keeps a
     // strip of PANEL_THICKNESS from the work area.
     std::optional<ScreenEdge> panel;
+    // The screen's size at start, on an X server of the test's own; a
+    // Wayland compositor's is always the usual one.
+    Size size{XServer::WIDTH, XServer::HEIGHT};
 };
 
 constexpr int PANEL_THICKNESS = 60;
+
+// A screen larger than the usual one, which RandR can shrink to that
+// (XClient::ResizeScreen), as when a monitor is unplugged or its resolution
+// lowered, and grow back.
+constexpr Size LARGE_SCREEN{1920, 1080};
 
 // A desktop of a test's own, as a user's is: an X server with a window
 // manager, or none, and a panel where asked; or a Wayland compositor with

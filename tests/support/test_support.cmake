@@ -6,7 +6,8 @@
 #                            compositors and the desktops made of them; the one
 #                            kind of X connection, and a client that finds
 #                            windows, captures them, types at them and moves
-#                            them; PNG files, window icons, .ico directories
+#                            them, and changes the screen's size; PNG files,
+#                            window icons, .ico directories
 #   velmora_picture_oracles  the pictures of the ball worked out from the
 #                            vertex table alone
 #   velmora_test_helpers     the GoogleTest fixture of a desktop with the
@@ -44,8 +45,8 @@ function(velmora_add_test_support)
     target_include_directories(velmora_test_plumbing PUBLIC ${dir}/.. ${dir}/../.. PRIVATE ${XDO_INCLUDE_DIR})
     # X11 is public: suites that speak Xlib themselves do so on the one
     # kind of connection. The program's plain geometry is the tests' too.
-    target_link_libraries(velmora_test_plumbing PUBLIC X11::X11 velmora_geometry PRIVATE X11::Xtst PNG::PNG
-        ${XDO_LIBRARY})
+    target_link_libraries(velmora_test_plumbing PUBLIC X11::X11 velmora_geometry PRIVATE X11::Xtst X11::Xrandr
+        PNG::PNG ${XDO_LIBRARY})
     target_compile_options(velmora_test_plumbing PRIVATE ${VELMORA_WARNINGS})
 
     add_library(velmora_picture_oracles STATIC

@@ -4,6 +4,7 @@
 #include "poll.h"
 #include "x_client.h"
 
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -18,6 +19,8 @@ const std::map<WindowManagerKind, std::string>& Names()
         {WindowManagerKind::Fvwm, "Fvwm"},             {WindowManagerKind::Blackbox, "Blackbox"},
         {WindowManagerKind::Herbstluftwm, "Herbstluftwm"}, {WindowManagerKind::Jwm, "Jwm"},
         {WindowManagerKind::Awesome, "Awesome"},       {WindowManagerKind::Spectrwm, "Spectrwm"},
+        {WindowManagerKind::Fluxbox, "Fluxbox"},       {WindowManagerKind::I3, "I3"},
+        {WindowManagerKind::Cwm, "Cwm"},
         {WindowManagerKind::Mutter, "Mutter"},         {WindowManagerKind::Xfwm, "Xfwm"},
         {WindowManagerKind::Marco, "Marco"},           {WindowManagerKind::Muffin, "Muffin"},
         {WindowManagerKind::Weston, "Weston"},         {WindowManagerKind::Labwc, "Labwc"},
@@ -55,7 +58,7 @@ bool IsWaylandCompositor(WindowManagerKind kind)
 namespace
 {
 
-std::vector<std::string> CommandOf(WindowManagerKind kind)
+std::vector<std::string> CommandOf(WindowManagerKind kind, const std::filesystem::path& home)
 {
     switch (kind)
     {
@@ -78,8 +81,21 @@ std::vector<std::string> CommandOf(WindowManagerKind kind)
         return {"awesome"};
     case WindowManagerKind::Spectrwm:
         return {"spectrwm"};
+    case WindowManagerKind::I3:
+    {
+        // Without a configuration file i3 starts its wizard, which asks the
+        // user to write one. A file with nothing but its first line keeps
+        // every default and starts no bar.
+        const std::filesystem::path configuration = home / "i3-config";
+        std::ofstream(configuration) << "# i3 config file (v4)\n";
+        return {"i3", "-c", configuration.string()};
+    }
+    case WindowManagerKind::Cwm:
+        return {"cwm"};
     case WindowManagerKind::Openbox:
         return {"openbox"};
+    case WindowManagerKind::Fluxbox:
+        return {"fluxbox"};
     // Built for Wayland too, mutter and muffin are told to be X window
     // managers, which a session would tell them through its type; muffin 6
     // will not start without.
@@ -136,7 +152,7 @@ WindowManager::WindowManager(const std::string& display, WindowManagerKind kind)
         // placement are the same without it, and the screen shows the
         // windows themselves.
         options.environment["KWIN_COMPOSE"] = "N";
-    m_process = std::make_unique<ChildProcess>(CommandOf(kind), options);
+    m_process = std::make_unique<ChildProcess>(CommandOf(kind, m_home->Path()), options);
     WaitForWindowManager(display, kind, *m_process, log);
 }
 

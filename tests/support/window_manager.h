@@ -27,6 +27,15 @@
 //   the corner below its bar, and keeps it maximised there;
 // - spectrwm, which tiles every window and tells it it has the size it asked
 //   for, not its tile's;
+// - fluxbox, which maximises a window of a fixed size in steps, one way and
+//   then both, publishing the maximised frame on the way, and gives it back
+//   in steps too;
+// - i3, which tiles other windows but floats one of a fixed size where it
+//   asked to be put, then takes the place in each move request for the
+//   client area's, not the frame's; it publishes neither the frame nor a
+//   work area;
+// - cwm, which frames a window with a 1 px X border alone, and takes the
+//   border away in a full screen;
 // - the window managers of the desktops Debian's installer offers, alone:
 //   - mutter (GNOME on X11), which publishes a window's frame before mapping
 //     it (48, Debian 13's, after first saying it has none), in an X frame
@@ -52,6 +61,9 @@ enum class WindowManagerKind
     Jwm,
     Awesome,
     Spectrwm,
+    Fluxbox,
+    I3,
+    Cwm,
     Mutter,
     Xfwm,
     Marco,

@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 
 extern "C" {
 #include <xdo.h>
@@ -266,9 +267,75 @@ std::optional<Rect> XClient::WorkArea()
                      static_cast<int>(values[3])};
 }
 
+// Xlib keeps the screen's size as it was when the connection opened: the
+// root window has it as it is now.
 Size XClient::ScreenSize()
 {
-    return {DisplayWidth(m_display, DefaultScreen(m_display)), DisplayHeight(m_display, DefaultScreen(m_display))};
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    XGetGeometry(m_display, DefaultRootWindow(m_display), &root, &x, &y, &width, &height, &border, &depth);
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+void XClient::ResizeScreen(Size size)
+{
+    const Window root = DefaultRootWindow(m_display);
+    const std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)> resources(
+        XRRGetScreenResources(m_display, root), XRRFreeScreenResources);
+    if (!resources || resources->noutput < 1 || resources->ncrtc < 1)
+        throw std::runtime_error("the X server has no output to resize");
+    RROutput output = resources->outputs[0];
+    const RRCrtc crtc = resources->crtcs[0];
+
+    RRMode mode = 0;
+    for (int i = 0; i < resources->nmode; ++i)
+        if (static_cast<int>(resources->modes[i].width) == size.width
+            && static_cast<int>(resources->modes[i].height) == size.height)
+            mode = resources->modes[i].id;
+    if (!mode)
+    {
+        // Xvfb's own modes give no timings, and need none.
+        std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        XRRModeInfo info{};
+        info.width = static_cast<unsigned>(size.width);
+        info.height = static_cast<unsigned>(size.height);
+        info.name = name.data();
+        info.nameLength = static_cast<unsigned>(name.size());
+        mode = XRRCreateMode(m_display, root, &info);
+    }
+    // A mode the output does not list yet joins it; one made by this
+    // connection lasts only while it does, or while an output lists it.
+    const std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)> outputInfo(
+        XRRGetOutputInfo(m_display, resources.get(), output), XRRFreeOutputInfo);
+    if (std::find(outputInfo->modes, outputInfo->modes + outputInfo->nmode, mode)
+        == outputInfo->modes + outputInfo->nmode)
+        XRRAddOutputMode(m_display, output, mode);
+
+    // The output's picture always fits the screen: a smaller one is shown
+    // before the screen shrinks, a larger one once it has grown. The
+    // millimetres keep the screen's resolution.
+    const Size now = ScreenSize();
+    const int millimetresWide = size.width * DisplayWidthMM(m_display, DefaultScreen(m_display))
+                                / DisplayWidth(m_display, DefaultScreen(m_display));
+    const int millimetresHigh = size.height * DisplayHeightMM(m_display, DefaultScreen(m_display))
+                                / DisplayHeight(m_display, DefaultScreen(m_display));
+    const bool grows = size.width > now.width || size.height > now.height;
+    if (grows)
+        XRRSetScreenSize(m_display, root, size.width, size.height, millimetresWide, millimetresHigh);
+    if (XRRSetCrtcConfig(m_display, resources.get(), crtc, CurrentTime, 0, 0, mode, RR_Rotate_0, &output, 1)
+        != Success)
+        throw std::runtime_error("RandR did not show a mode of " + std::to_string(size.width) + "x"
+                                 + std::to_string(size.height));
+    if (!grows)
+        XRRSetScreenSize(m_display, root, size.width, size.height, millimetresWide, millimetresHigh);
+    XSync(m_display, False);
+    if (ScreenSize() != size)
+        throw std::runtime_error("RandR did not resize the screen");
 }
 
 Image XClient::Capture(const Rect& area)

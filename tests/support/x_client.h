@@ -87,7 +87,13 @@ public:
     // The part of the screen the window manager leaves to windows, without
     // the strips that panels keep for themselves; nothing until it says.
     std::optional<Rect> WorkArea();
+    // The screen's size now, also after RandR has changed it.
     Size ScreenSize();
+    // Changes the screen's size through RandR, as a monitor unplugged or a
+    // resolution changed does: the screen's one output shows a mode of that
+    // size, made for it if the X server has none. Xvfb's screen cannot grow
+    // beyond its size at start.
+    void ResizeScreen(Size size);
 
     // What the screen shows of an area of it.
     Image Capture(const Rect& area);

@@ -19,7 +19,7 @@ std::string FirstLineFrom(int descriptor)
     return line;
 }
 
-XServer::XServer(const std::vector<std::string>& extraArguments)
+XServer::XServer(const std::vector<std::string>& extraArguments, Size size)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -30,7 +30,7 @@ XServer::XServer(const std::vector<std::string>& extraArguments)
                                        std::to_string(pipeEnds[1]),
                                        "-screen",
                                        "0",
-                                       std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24",
+                                       std::to_string(size.width) + "x" + std::to_string(size.height) + "x24",
                                        "-nolisten",
                                        "tcp"};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());

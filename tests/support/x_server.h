@@ -2,16 +2,20 @@
 
 #include "child_process.h"
 
+#include "app/placement/geometry.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
-// An Xvfb server of 1024 x 768 at 24 bits on a display number it picks
-// itself, so that tests never collide with each other or with a desktop.
+// An Xvfb server of 1024 x 768 at 24 bits, or of the size asked for, on a
+// display number it picks itself, so that tests never collide with each other
+// or with a desktop. Its size at start is the largest RandR can give its
+// screen later.
 class XServer
 {
 public:
-    explicit XServer(const std::vector<std::string>& extraArguments = {});
+    explicit XServer(const std::vector<std::string>& extraArguments = {}, Size size = {WIDTH, HEIGHT});
 
     const std::string& Display() const { return m_display; }
     ChildProcess& Process() { return *m_process; }
