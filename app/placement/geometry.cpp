@@ -1,10 +1,19 @@
 #include "geometry.h"
 
+#include <algorithm>
 #include <ostream>
 
 Point CentredIn(const Rect& area, Size size)
 {
     return {area.x + (area.width - size.width) / 2, area.y + (area.height - size.height) / 2};
+}
+
+Point WhollyIn(const Rect& area, const Rect& r)
+{
+    const auto within = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {within(r.x, r.width, area.x, area.width), within(r.y, r.height, area.y, area.height)};
 }
 
 Size ClientSizeWithin(Size outer, const FrameBorders& borders)

@@ -75,6 +75,10 @@ inline bool operator!=(const FrameBorders& a, const FrameBorders& b)
 // pixel left over goes to the right and the bottom.
 Point CentredIn(const Rect& area, Size size);
 
+// Where a rectangle goes to be wholly in the area, moved the least distance:
+// where it is, if it is already; at the area's corner, if it is larger.
+Point WhollyIn(const Rect& area, const Rect& r);
+
 // The client area that a frame with these borders leaves inside an outer size.
 Size ClientSizeWithin(Size outer, const FrameBorders& borders);
 

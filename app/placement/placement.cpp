@@ -2,6 +2,9 @@
 
 #include "app/overloaded.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <ostream>
 
 namespace
@@ -11,6 +14,7 @@ const char* Flag(bool value)
 {
     return value ? "true" : "false";
 }
+
 
 } // namespace
 
@@ -29,9 +33,9 @@ bool operator==(const LeaveMaximised&, const LeaveMaximised&)
     return true;
 }
 
-bool operator==(const HoldSize& a, const HoldSize& b)
+bool operator==(const KeepToolkitFromFrames&, const KeepToolkitFromFrames&)
 {
-    return a.held == b.held;
+    return true;
 }
 
 // Written as the placement tests' tables write them.
@@ -39,15 +43,17 @@ std::ostream& operator<<(std::ostream& out, const PlacementEvent& event)
 {
     std::visit(Overloaded{
                    [&](const Shown& e) {
-                       out << "Shown{" << e.outer << ", " << e.workArea << ", "
-                           << Flag(e.framesPublished) << "}";
+                       out << "Shown{" << e.outer << ", " << e.workArea << ", " << e.monitor << ", " << e.scale << "}";
                    },
-                   [&](const FramePublished& e) { out << "FramePublished{" << e.borders << "}"; },
-                   [&](const FrameMeasured& e) { out << "FrameMeasured{" << e.borders << "}"; },
+                   [&](const Framed& e) { out << "Framed{" << e.borders << "}"; },
                    [&](const Mapped&) { out << "Mapped{}"; },
                    [&](const Configured& e) { out << "Configured{" << e.client << "}"; },
                    [&](const StateChanged& e) {
                        out << "StateChanged{" << Flag(e.maximised) << ", " << Flag(e.fullscreen) << "}";
+                   },
+                   [&](const ProgramCaughtUp&) { out << "ProgramCaughtUp{}"; },
+                   [&](const WorkAreaChanged& e) {
+                       out << "WorkAreaChanged{" << e.workArea << ", " << e.monitor << ", " << Flag(e.published) << "}";
                    },
                },
                event);
@@ -60,7 +66,7 @@ std::ostream& operator<<(std::ostream& out, const PlacementAction& action)
                    [&](const Resize& a) { out << "Resize{" << a.client << "}"; },
                    [&](const Move& a) { out << "Move{" << a.frame << "}"; },
                    [&](const LeaveMaximised&) { out << "LeaveMaximised{}"; },
-                   [&](const HoldSize& a) { out << "HoldSize{" << Flag(a.held) << "}"; },
+                   [&](const KeepToolkitFromFrames&) { out << "KeepToolkitFromFrames{}"; },
                },
                action);
     return out;
@@ -74,71 +80,88 @@ PlacementActions Placement::Handle(const PlacementEvent& event)
 PlacementActions Placement::On(const Shown& shown)
 {
     m_outer = shown.outer;
+    m_scale = shown.scale;
     m_workArea = shown.workArea;
-    m_framesPublished = m_framesPublished || shown.framesPublished;
+    m_monitor = shown.monitor;
     if (m_state != State::Hidden)
         return {};
     m_state = State::Waiting;
-    return PlaceOnceReady();
+    return {};
 }
 
-PlacementActions Placement::On(const FramePublished& published)
+PlacementActions Placement::On(const Framed& framed)
 {
-    // Some say nothing of it beforehand.
-    m_framesPublished = true;
-    return Frame(published.borders);
-}
-
-PlacementActions Placement::On(const FrameMeasured& measured)
-{
-    const FrameBorders& frame = measured.borders;
-    // The window tree tells only where the window manager says nothing. A
-    // window being minimised or restored may be measured inside out in the
-    // middle of the window manager's animation: that is no frame.
-    if (m_framesPublished || frame.left < 0 || frame.right < 0 || frame.top < 0 || frame.bottom < 0)
+    // That of a maximised or full-screen window is not the window's own.
+    if (!IsInNormalState())
         return {};
-    return Frame(frame);
+    if (framed.borders == m_frame)
+        return {};
+    if (m_state == State::Settled || m_state == State::Moving)
+    {
+        if (!m_frameBefore)
+            m_frameBefore = m_frame;
+        m_sizedForFrame = false;
+    }
+    m_frame = framed.borders;
+    // A client area moved by the new frame's borders, while the frame
+    // stayed, was not moved by the user.
+    if (m_candidate
+        && IsHome(FrameAround({m_candidate->client.x, m_candidate->client.y, 0, 0}, *m_frame).Origin()))
+        m_candidate.reset();
+    return {};
 }
 
 PlacementActions Placement::On(const Mapped&)
 {
     m_mapped = true;
-    return m_state == State::Waiting ? PlaceOnceReady() : PlacementActions{};
+    ConfirmCandidate();
+    ConfirmFrame();
+    return {};
 }
 
 PlacementActions Placement::On(const Configured& configured)
 {
+    const bool toldAgain = m_client == configured.client;
     m_client = configured.client;
     switch (m_state)
     {
-    case State::Waiting:
-        return PlaceOnceReady();
     case State::Moving:
+        if (m_client->Extent() == OwnClientSize())
+            ConfirmFrame();
+        // Home. Anything else may be from before the window manager took
+        // the move in, or on its way there (fluxbox gives a window back in
+        // steps): the program waits until it has caught up.
+        if (IsHome(FrameOrigin()))
+            Settle();
+        return {};
+    case State::Settled:
     {
-        const Point at = FrameOrigin();
-        // A window manager that takes a move it gets while it is still
-        // placing the window for the client area's place puts the frame
-        // its borders up and to the left of where it was asked.
-        const Point clientsPlace{m_home->x - m_frame->left, m_home->y - m_frame->top};
-        if (at != *m_home && at == clientsPlace && !m_askedAgain)
-        {
-            m_movedFrom = at;
-            m_askedAgain = true;
-            return {Move{*m_home}};
-        }
-        // A report from before the window manager took the move in, or of
-        // the size alone.
-        if (at == m_movedFrom)
+        // Only the window manager changes the size, and a report told again
+        // changes nothing.
+        if (toldAgain || m_client->Extent() != OwnClientSize())
             return {};
-        // Home, or wherever the window manager or the user put it instead.
-        m_home = at;
-        m_state = State::Settled;
+        ConfirmFrame();
+        const Point at = FrameOrigin();
+        // The window manager's own move after the screen changed: the window
+        // goes back where it belongs on the new screen.
+        if (m_screenChanging && !IsHome(at))
+            return GoHome();
+        // In a new frame not yet taken in, the client area moves with the
+        // frame's borders (a new theme), while the frame stays where it was.
+        const Point frameAt = FrameAround(*m_client, *m_frame).Origin();
+        if (!m_sizedForFrame && (m_candidate ? frameAt == m_candidate->frame : IsHome(frameAt)))
+            return {};
+        // Back home: whatever moved it away, it is where it belongs.
+        if (IsHome(at))
+        {
+            m_candidate.reset();
+            return {};
+        }
+        ConfirmCandidate();
+        if (!IsHome(at))
+            m_candidate = Candidate{at, m_client->Origin(), !m_sizedForFrame, !m_sizedForFrame, m_awaitingWorkArea};
         return {};
     }
-    case State::Settled:
-        if (m_client->Extent() == OwnClientSize())
-            m_home = FrameOrigin();
-        return {};
     default:
         return {};
     }
@@ -148,10 +171,36 @@ PlacementActions Placement::On(const StateChanged& states)
 {
     const bool wasFullScreen = m_state == State::FullScreen;
     const bool wasMaximised = m_state == State::Maximised;
+    const bool wasNormal = !wasFullScreen && !wasMaximised;
+    const bool normal = !states.fullscreen && !states.maximised;
     PlacementActions actions;
-    // The toolkit must not hold a full screen to the window's own size.
-    if (states.fullscreen != wasFullScreen)
-        actions.push_back(HoldSize{!states.fullscreen});
+    if (wasNormal && !normal && m_candidate)
+    {
+        // Moved into the state's corner on the way into it: the frame's, in
+        // the frame the window had or one told since, or the client area's
+        // where the state takes the frame away.
+        const Point corner = states.fullscreen ? m_monitor.Origin() : m_workArea.Origin();
+        const Point client = m_candidate->client;
+        const auto cornered = [&](const FrameBorders& frame) {
+            return Point{client.x - frame.left, client.y - frame.top} == corner;
+        };
+        if (cornered(*m_frame) || (m_frameBefore && cornered(*m_frameBefore)) || client == corner
+            || m_candidate->cameWithANewFrame)
+            m_candidate.reset();
+    }
+    // A frame told since the last event but a state was the state's.
+    if (!normal && m_frameBefore)
+    {
+        m_frame = m_frameBefore;
+        m_frameBefore.reset();
+        m_sizedForFrame = true;
+    }
+    if (wasNormal && !normal)
+    {
+        ConfirmCandidate();
+        if (m_home && m_client)
+            m_placesBefore.push_back(FrameOrigin());
+    }
     if (states.fullscreen)
     {
         m_state = State::FullScreen;
@@ -164,13 +213,124 @@ PlacementActions Placement::On(const StateChanged& states)
         m_state = State::Maximised;
         return actions;
     }
-    if (wasFullScreen || wasMaximised)
+    // Back in the normal state, the window goes home once the program has
+    // caught up. The window manager mostly gives it back its place and size
+    // itself by then. A move asked sooner may reach i3 after it has done so,
+    // and i3 would take it for the client area's place.
+    if (!wasNormal)
     {
         m_state = State::Waiting;
-        const PlacementActions back = m_home ? GoHome() : PlaceOnceReady();
-        actions.insert(actions.end(), back.begin(), back.end());
+        m_resizedBack = false;
     }
     return actions;
+}
+
+PlacementActions Placement::On(const ProgramCaughtUp&)
+{
+    PlacementActions actions;
+    if (!m_sizedForFrame)
+    {
+        m_sizedForFrame = true;
+        JudgeCandidateInTheNewFrame();
+        // Even where the size last reported fits the new frame: that size
+        // may be from before a resize the toolkit has yet to carry out.
+        actions.push_back(ResizeToOwnSize());
+    }
+    // Placed once the program has read all the window manager sent with the
+    // map: where it first put the window, and the frame. Back from a state,
+    // home once it has read all the window manager sent with the state's end.
+    const PlacementActions moved =
+        m_state == State::Waiting ? (m_home ? BackFromAState() : PlaceOnceReady())
+        : m_state == State::Moving ? MovedOrNot()
+                                   : PlacementActions{};
+    const bool resized = !actions.empty();
+    for (const PlacementAction& action : moved)
+        if (!resized || !std::holds_alternative<Resize>(action))
+            actions.push_back(action);
+    m_screenChanging = false;
+    return actions;
+}
+
+void Placement::ConfirmFrame()
+{
+    if (!m_sizedForFrame)
+        return;
+    m_frameBefore.reset();
+    JudgeCandidateInTheNewFrame();
+}
+
+void Placement::JudgeCandidateInTheNewFrame()
+{
+    if (!m_candidate || !m_candidate->inNewFrame)
+        return;
+    m_candidate->frame = FrameAround({m_candidate->client.x, m_candidate->client.y, 0, 0}, *m_frame).Origin();
+    m_candidate->inNewFrame = false;
+}
+
+PlacementActions Placement::MovedOrNot()
+{
+    const Point at = FrameOrigin();
+    // A window manager may take the move for the client area's place, and
+    // put the frame its borders up and to the left of where it was asked.
+    const FrameBorders& frame = WindowsFrame();
+    const Point reached = Reached(*m_home);
+    const Point clientsPlace{reached.x - frame.left, reached.y - frame.top};
+    if (!IsHome(at) && at == clientsPlace && !m_movesPlaceTheClientArea)
+    {
+        // Taken so twice: the window manager always takes it so.
+        m_movesPlaceTheClientArea = m_askedAgain;
+        m_askedAgain = true;
+        m_movedFrom = at;
+        m_clientMovedFrom = m_client->Origin();
+        return {MoveHome()};
+    }
+    // Where it was when asked, in the frame it had or with the client area
+    // where it was; where an earlier move asked it to go; or where it was
+    // before a state the window manager gives it back to: the window manager
+    // is yet to take the last move in.
+    // A window manager that takes moves for the client area's place (i3)
+    // puts the frame up and to the left of an earlier move's place.
+    const bool wasThere = std::any_of(m_placesBefore.begin(), m_placesBefore.end(), [&](Point place) {
+        return at == place || at == Point{place.x - frame.left, place.y - frame.top};
+    });
+    if (at == m_movedFrom || m_client->Origin() == m_clientMovedFrom || wasThere
+        || m_client->Extent() != OwnClientSize())
+        return {};
+    // The window manager's own move after the screen changed.
+    if (m_screenChanging)
+        return GoHome();
+    // Where the window manager or the user put it instead: a candidate home,
+    // as any move in the normal state is. It may be the corner of a state
+    // on its way (fvwm3 maximising).
+    Settle();
+    if (!IsHome(at))
+        m_candidate = Candidate{at, m_client->Origin(), !m_sizedForFrame, !m_sizedForFrame, m_awaitingWorkArea};
+    return {};
+}
+
+PlacementActions Placement::On(const WorkAreaChanged& changed)
+{
+    const bool changes = changed.monitor != m_monitor || changed.workArea != m_workArea;
+    m_workArea = changed.workArea;
+    m_monitor = changed.monitor;
+    if (!m_home)
+        return {};
+    // A move between a change of the screen and the window manager's work
+    // area is the window manager's own: mutter moves the window first and
+    // publishes the work area after. A move before is the user's.
+    const bool movedByTheWindowManager = m_candidate && m_candidate->afterScreenChange;
+    if (movedByTheWindowManager)
+        m_candidate.reset();
+    ConfirmCandidate();
+    m_awaitingWorkArea = !changed.published;
+    // The work area may have been read new already with the screen's change,
+    // and GDK tells of one change of the screen more than once.
+    if (!changes && !movedByTheWindowManager)
+        return {};
+    m_screenChanging = true;
+    m_home = m_usersPlace ? WhollyIn(m_workArea, {m_usersPlace->x, m_usersPlace->y, m_outer.width, m_outer.height})
+                          : CentredIn(m_workArea, m_outer);
+    return m_state == State::Settled || m_state == State::Moving ? GoHome() : PlacementActions{};
 }
 
 PlacementActions Placement::PlaceOnceReady()
@@ -178,42 +338,106 @@ PlacementActions Placement::PlaceOnceReady()
     if (!m_mapped || !m_frame || !m_client)
         return {};
     m_home = CentredIn(m_workArea, m_outer);
+    PlacementActions actions;
+    if (!m_placed)
+        actions.push_back(KeepToolkitFromFrames{});
+    m_placed = true;
+    const PlacementActions home = GoHome();
+    actions.insert(actions.end(), home.begin(), home.end());
+    return actions;
+}
+
+PlacementActions Placement::BackFromAState()
+{
+    // The window manager is yet to give the window back its size, and may be
+    // yet to give it back its place: a move asked now may reach i3 after
+    // that, which it would take for the client area's place. So the window
+    // is sized first, once, and moved once it has its size.
+    if (m_client->Extent() != OwnClientSize())
+    {
+        if (m_resizedBack)
+            return {};
+        m_resizedBack = true;
+        return {ResizeToOwnSize()};
+    }
     return GoHome();
 }
 
 PlacementActions Placement::GoHome()
 {
     PlacementActions actions;
+    m_candidate.reset();
     if (m_client->Extent() != OwnClientSize())
-        actions.push_back(Resize{OwnClientSize()});
+        actions.push_back(ResizeToOwnSize());
     const Point at = FrameOrigin();
-    if (at == *m_home)
+    // Home already, unless a move asked earlier is yet to take it away.
+    if (IsHome(at) && m_state != State::Moving)
     {
-        m_state = State::Settled;
+        Settle();
         return actions;
     }
+    if (m_state == State::Moving)
+        m_placesBefore.push_back(m_askedFor);
     m_state = State::Moving;
-    m_movedFrom = at;
     m_askedAgain = false;
-    actions.push_back(Move{*m_home});
+    m_movedFrom = at;
+    m_clientMovedFrom = m_client->Origin();
+    m_askedFor = Landing();
+    actions.push_back(MoveHome());
     return actions;
 }
 
-PlacementActions Placement::Frame(const FrameBorders& frame)
+Point Placement::AskedPlace() const
 {
-    // That of a maximised or full-screen window is not the window's own.
-    if (!IsInNormalState() || frame == m_frame)
-        return {};
-    m_frame = frame;
-    if (m_state == State::Waiting)
-        return PlaceOnceReady();
-    // Sized for it even where the size last reported fits it already: that
-    // may be from before the toolkit carried out a resize asked for a frame
-    // told in between, such as the full screen's, told again as the window
-    // manager gives the normal state back before its frame.
-    if (m_state == State::Hidden || !m_client)
-        return {};
-    return {Resize{OwnClientSize()}};
+    if (!m_movesPlaceTheClientArea)
+        return *m_home;
+    return {m_home->x + WindowsFrame().left, m_home->y + WindowsFrame().top};
+}
+
+Point Placement::Reached(Point place) const
+{
+    return {place.x / m_scale * m_scale, place.y / m_scale * m_scale};
+}
+
+Point Placement::Landing() const
+{
+    const Point reached = Reached(AskedPlace());
+    if (!m_movesPlaceTheClientArea)
+        return reached;
+    return {reached.x - WindowsFrame().left, reached.y - WindowsFrame().top};
+}
+
+bool Placement::IsHome(Point at) const
+{
+    return at == *m_home || at == Landing();
+}
+
+Resize Placement::ResizeToOwnSize() const
+{
+    const Size own = OwnClientSize();
+    return {{own.width / m_scale, own.height / m_scale}};
+}
+
+Move Placement::MoveHome() const
+{
+    const Point asked = AskedPlace();
+    return {{asked.x / m_scale, asked.y / m_scale}};
+}
+
+void Placement::Settle()
+{
+    m_state = State::Settled;
+    m_placesBefore.clear();
+}
+
+void Placement::ConfirmCandidate()
+{
+    if (m_candidate)
+    {
+        m_home = m_candidate->frame;
+        m_usersPlace = m_home;
+    }
+    m_candidate.reset();
 }
 
 bool Placement::IsInNormalState() const
@@ -221,12 +445,19 @@ bool Placement::IsInNormalState() const
     return m_state != State::Maximised && m_state != State::FullScreen;
 }
 
+const FrameBorders& Placement::WindowsFrame() const
+{
+    return m_frameBefore && !m_sizedForFrame ? *m_frameBefore : *m_frame;
+}
+
 Size Placement::OwnClientSize() const
 {
-    return ClientSizeWithin(m_outer, *m_frame);
+    // As the toolkit can give it: a whole number of its own pixels.
+    const Size size = ClientSizeWithin(m_outer, WindowsFrame());
+    return {size.width / m_scale * m_scale, size.height / m_scale * m_scale};
 }
 
 Point Placement::FrameOrigin() const
 {
-    return FrameAround(*m_client, *m_frame).Origin();
+    return FrameAround(*m_client, WindowsFrame()).Origin();
 }

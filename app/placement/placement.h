@@ -8,31 +8,25 @@
 #include <vector>
 
 // Where a fixed-size top-level window goes, and how it stays there, as the
-// window manager's events arrive: a state machine without a window, fed what
-// the window system reports and answering with what to ask of the toolkit.
-// Everything is in the toolkit's units; rectangles are in screen coordinates.
+// window manager's events arrive: a state machine without a window. It is
+// told what happens to the window, in the order it happened, and answers
+// with what to ask of the toolkit. What it is told is in the screen's pixels,
+// and what it asks in the toolkit's units, which may be larger (GDK_SCALE);
+// rectangles are in screen coordinates.
 
-// The program shows the window: its outer size, frame included, and the work
-// area to centre it in; and whether the window manager says it publishes
-// the frames it puts around windows.
+// The program shows the window: its outer size, frame included, the work
+// area to centre it in, and the monitor it is on.
 struct Shown
 {
     Size outer;
     Rect workArea;
-    bool framesPublished;
+    Rect monitor;
+    // How many of the screen's pixels one of the toolkit's is.
+    int scale;
 };
 
-// The window manager has published the window's frame.
-struct FramePublished
-{
-    FrameBorders borders;
-};
-
-// The frame around the window as the window tree has it: the window's
-// ancestor just below the root, or none where nothing frames the window in
-// X. Told before the window is on the screen and whenever it changes, for
-// window managers that publish no frame.
-struct FrameMeasured
+// The frame around the client area, as the window manager has it now.
+struct Framed
 {
     FrameBorders borders;
 };
@@ -42,7 +36,7 @@ struct Mapped
 {
 };
 
-// The window system reports the client area's place and size.
+// The client area's place and size.
 struct Configured
 {
     Rect client;
@@ -56,15 +50,32 @@ struct StateChanged
     bool fullscreen;
 };
 
-using PlacementEvent = std::variant<Shown, FramePublished, FrameMeasured, Mapped, Configured, StateChanged>;
+// The program has handled every event the window system had sent it.
+struct ProgramCaughtUp
+{
+};
 
-// Give the client area this size.
+// The screen or its work area has changed, as when a monitor is unplugged
+// or a panel comes: the work area and the monitor the window is on now.
+struct WorkAreaChanged
+{
+    Rect workArea;
+    Rect monitor;
+    // By the window manager's publishing it, not by a change of the screen.
+    bool published;
+};
+
+using PlacementEvent =
+    std::variant<Shown, Framed, Mapped, Configured, StateChanged, ProgramCaughtUp, WorkAreaChanged>;
+using PlacementEvents = std::vector<PlacementEvent>;
+
+// Give the client area this size, in the toolkit's units.
 struct Resize
 {
     Size client;
 };
 
-// Put the frame's top-left corner here.
+// Put the frame's top-left corner here, in the toolkit's units.
 struct Move
 {
     Point frame;
@@ -75,59 +86,56 @@ struct LeaveMaximised
 {
 };
 
-// Let the window manager give the window any size, or hold it to its own
-// size again.
-struct HoldSize
+// Keep the toolkit from the frames the window manager publishes, from the
+// time the window is placed: the placement sizes the client area for each
+// frame itself, and a state's frame, which a window manager may publish a
+// moment before the state, is not the window's.
+struct KeepToolkitFromFrames
 {
-    bool held;
 };
 
-using PlacementAction = std::variant<Resize, Move, LeaveMaximised, HoldSize>;
+using PlacementAction = std::variant<Resize, Move, LeaveMaximised, KeepToolkitFromFrames>;
 using PlacementActions = std::vector<PlacementAction>;
 
 bool operator==(const Resize& a, const Resize& b);
 bool operator==(const Move& a, const Move& b);
 bool operator==(const LeaveMaximised& a, const LeaveMaximised& b);
-bool operator==(const HoldSize& a, const HoldSize& b);
+bool operator==(const KeepToolkitFromFrames& a, const KeepToolkitFromFrames& b);
 
 std::ostream& operator<<(std::ostream& out, const PlacementEvent& event);
 std::ostream& operator<<(std::ostream& out, const PlacementAction& action);
 
 // The window's home is the centre of the work area, for its outer frame at
-// its fixed size, until the user moves it; then wherever the user puts it.
-// The placement keeps the window there through what the window manager
-// does, in these states:
+// its fixed size, until the user moves it. Then it is wherever the user put
+// it. The placement is in one of these states:
 // - Hidden, until the program shows the window;
 // - Waiting, until the window is on the screen with its frame and place
-//   known: then its client area is sized so that the frame has the outer
-//   size, and it is moved home. The frame is the one the window manager
-//   publishes, or else the one measured in the window tree;
+//   known, and the program has caught up. Then its client area is sized so
+//   that the frame has the outer size, and the window is moved home;
 // - Moving, until the window manager has put the frame where it was asked,
-//   or elsewhere, where it then stays; a window manager that takes the move
-//   for the client area's place, as some do while they are still placing
-//   the window, is asked once more;
-// - Settled, at home in the normal state: a move there is the user's, and
-//   the new place is home; a frame of another size is made up for by the
-//   client area;
-// - Maximised, which a window of a fixed size should not be: the window
+//   or somewhere else, where it then stays. A window manager may take the
+//   place in a move for the client area's, as fvwm3 does while it is still
+//   placing the window and i3 always does: then the window is asked again,
+//   and the second time for the place that puts the frame home;
+// - Settled, in the normal state;
+// - Maximised: a window of a fixed size should not be, so the window
 //   manager is asked to take the window out of that state;
-// - FullScreen, as the user asked for: the window has the size the window
+// - FullScreen, as the user asked: the window has the size the window
 //   manager gives it.
-// Back in the normal state from either of the last two, the window goes
-// home again, at its own size.
+// Back in the normal state from either of the last two, the window waits
+// again, and goes home at its own size. When the screen or its work area changes, a
+// window the user never moved is centred again, and one the user moved is
+// moved the least that puts it wholly inside the work area. When the screen
+// grows back, it goes back where the user put it.
 //
-// Which moves are the user's is told from the states the window system
-// reports with every place: a window manager that moves the window to
-// maximise it or to fill the screen with it has that state set by then
-// (WindowEvents reads it with each place and size), and the user cannot
-// change the size of the window, so a move in the normal state at the
-// window's own size is the user's. The size differs only where the window
-// manager sizes the window itself, as a tiling one does, and there the
-// program leaves it the window. A window manager that moves the window into
-// a maximised state's place before it sets the state (ctwm, now and then)
-// has that move taken for the user's; it gives the window its place back
-// itself once it takes the state away, and that is taken for the user's
-// too.
+// Which moves are the user's is told by the order of events. A move in the
+// normal state at the window's own size is a candidate home. The user
+// cannot change the window's size, so only a window manager's sizing (a
+// tile, a maximised state) changes it. Some window managers move the window
+// into a state's corner a moment before they set the state (ctwm and fvwm3
+// when maximising). So a candidate at the corner of the state that comes
+// next is dropped. Any other event but a frame confirms the candidate as
+// home: a window manager changes the frame with a state's geometry.
 class Placement
 {
 public:
@@ -135,17 +143,46 @@ public:
 
 private:
     PlacementActions On(const Shown& shown);
-    PlacementActions On(const FramePublished& published);
-    PlacementActions On(const FrameMeasured& measured);
+    PlacementActions On(const Framed& framed);
     PlacementActions On(const Mapped& mapped);
     PlacementActions On(const Configured& configured);
     PlacementActions On(const StateChanged& states);
+    PlacementActions On(const ProgramCaughtUp& caughtUp);
+    PlacementActions On(const WorkAreaChanged& changed);
 
     PlacementActions PlaceOnceReady();
+    // Once caught up while moving: where the window manager has put the frame.
+    PlacementActions MovedOrNot();
     PlacementActions GoHome();
-    PlacementActions Frame(const FrameBorders& frame);
+    // Once caught up in the normal state after a state: home at its own size.
+    PlacementActions BackFromAState();
+    // Home, in the normal state.
+    void Settle();
+    // The toolkit moves the window by whole pixels of its own: where it puts
+    // the frame asked to go to a place, and where a move home lands.
+    Point Reached(Point place) const;
+    Point Landing() const;
+    // Whether the frame is home, or where the toolkit can put it nearest.
+    bool IsHome(Point at) const;
+    // What to ask of the toolkit, in its units.
+    Resize ResizeToOwnSize() const;
+    Move MoveHome() const;
+    // The candidate home becomes home, which the user has then chosen.
+    void ConfirmCandidate();
+    // Where the frame is asked to go to be home: where a window manager
+    // takes moves for the client area's place, the client area's place.
+    Point AskedPlace() const;
+    // The new frame, the client area sized for it, is the window's.
+    void ConfirmFrame();
+    // Where a move made in a new frame put the frame, once the program has
+    // taken the new frame in.
+    void JudgeCandidateInTheNewFrame();
     bool IsInNormalState() const;
-    // The client area's size that gives the frame the outer size.
+    // The frame the window has: a new one only once the program has caught
+    // up, and its client area is sized for it.
+    const FrameBorders& WindowsFrame() const;
+    // The client area's size that gives the frame the outer size, as near as
+    // the toolkit can give it.
     Size OwnClientSize() const;
     Point FrameOrigin() const;
 
@@ -161,19 +198,61 @@ private:
     State m_state = State::Hidden;
     // What the window was shown with.
     Size m_outer{};
+    int m_scale = 1;
     Rect m_workArea{};
-    // Whether the window manager publishes the frames it puts around
-    // windows; the window tree tells the frame where it does not.
-    bool m_framesPublished = false;
+    Rect m_monitor{};
     bool m_mapped = false;
-    // The frame around the window in the normal state.
+    bool m_placed = false;
+    // The frame around the window in the normal state. A new one, once the
+    // window is placed, may be the frame of a state the window manager is
+    // yet to tell (blackbox, fluxbox). So the client area is sized for it
+    // only once the program has caught up, and the frame before it is kept
+    // until an event other than a state confirms the new one.
     std::optional<FrameBorders> m_frame;
+    std::optional<FrameBorders> m_frameBefore;
+    bool m_sizedForFrame = true;
+    // Back from a state, whether the window has been asked for its own size.
+    bool m_resizedBack = false;
     // The client area as last reported.
     std::optional<Rect> m_client;
     // Where the frame's top-left corner belongs, once placed.
     std::optional<Point> m_home;
-    // While moving: where the frame was when it was asked to move, and
-    // whether it has been asked once more.
+    // Where the user put the frame, if the user moved the window: home is
+    // there, or as near as the work area lets it be.
+    std::optional<Point> m_usersPlace;
+    // Whether the window manager takes the place in every move asked of it
+    // for the client area's (i3), as it has shown.
+    bool m_movesPlaceTheClientArea = false;
+    // Since the screen changed, until the program has caught up: moves then
+    // are the window manager's own (KWin pushes the window onto the screen,
+    // mutter moves it by the screen's scale).
+    bool m_screenChanging = false;
+    // Since the screen changed, until the work area changes too.
+    bool m_awaitingWorkArea = false;
+    // Where the frame and the client area were last moved in the normal
+    // state, while the move is not known to be the user's. Once the new
+    // frame is the window's, the frame's place is judged again with it.
+    struct Candidate
+    {
+        Point frame;
+        Point client;
+        // Whether it came in a new frame not yet taken in. A state coming
+        // next drops it, even after the program has caught up: the frame
+        // was that state's (fluxbox publishes a full screen's frame first).
+        bool cameWithANewFrame;
+        // Whether its frame's place is yet to be judged in the new frame.
+        bool inNewFrame;
+        bool afterScreenChange;
+    };
+    std::optional<Candidate> m_candidate;
+    // While moving: where the frame and the client area were when the window
+    // was asked to move, and whether it has been asked once more.
     Point m_movedFrom{};
+    Point m_clientMovedFrom{};
+    // Where the frame was last asked to go. And places it had before the
+    // move: where earlier moves asked it to go while it was moving still,
+    // and where it was before a state.
+    Point m_askedFor{};
+    std::vector<Point> m_placesBefore;
     bool m_askedAgain = false;
 };

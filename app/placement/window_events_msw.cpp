@@ -1,11 +1,13 @@
 #include "window_events.h"
 
+#include <wx/display.h>
+
 // The toolkit measures the frame itself: whatever it reports of the window is
 // the window manager's word.
 WindowEvents::WindowEvents(wxTopLevelWindow& window, const wxSize& outerSize, Report report)
-    : m_window(window)
+    : m_report(std::move(report))
+    , m_window(window)
     , m_outerSize(outerSize)
-    , m_report(std::move(report))
 {
     m_window.Bind(wxEVT_SHOW, &WindowEvents::OnShow, this);
     m_window.Bind(wxEVT_MOVE, &WindowEvents::OnMove, this);
@@ -24,10 +26,18 @@ void WindowEvents::OnShow(wxShowEvent& event)
     event.Skip();
     if (!event.IsShown())
         return;
+    // In the screen's pixels, where the toolkit counts those.
+    const wxSize outerSize = m_window.FromDIP(m_outerSize);
+    const wxDisplay display(&m_window);
+    const wxRect area = display.GetClientArea();
+    const wxRect monitor = display.GetGeometry();
     const wxRect outer = m_window.GetRect();
-    const FrameBorders borders = BordersBetween({outer.x, outer.y, outer.width, outer.height}, ClientArea());
-    m_report(ShownNow(true));
-    m_report(FramePublished{borders});
+    // Windows gives places and sizes in the screen's own pixels.
+    m_report(Shown{{outerSize.x, outerSize.y},
+                   {area.x, area.y, area.width, area.height},
+                   {monitor.x, monitor.y, monitor.width, monitor.height},
+                   1});
+    m_report(Framed{BordersBetween({outer.x, outer.y, outer.width, outer.height}, ClientArea())});
     m_report(Mapped{});
     m_report(Configured{ClientArea()});
 }

@@ -1,7 +1,7 @@
 #include "window_placement.h"
 
-#include "hold_window_size.h"
 #include "move_window.h"
+#include "toolkit_frames.h"
 #include "app/overloaded.h"
 
 WindowPlacement::WindowPlacement(wxTopLevelWindow& window, const wxSize& outerSize)
@@ -20,7 +20,7 @@ void WindowPlacement::Carry(const PlacementEvent& event)
                        [&](const Resize& resize) { m_window.SetClientSize(resize.client.width, resize.client.height); },
                        [&](const Move& move) { MoveWindow(m_window, move.frame.x, move.frame.y); },
                        [&](const LeaveMaximised&) { m_window.Maximize(false); },
-                       [&](const HoldSize& hold) { HoldWindowSize(m_window, hold.held); },
+                       [&](const KeepToolkitFromFrames&) { KeepTheToolkitFromFrames(m_window); },
                    },
                    action);
 }

@@ -5,6 +5,7 @@
 #include "played_window_manager.h"
 
 #include "support/canvas_host.h"
+#include "support/promises.h"
 #include "support/poll.h"
 #include "support/toolkit.h"
 #include "support/x_server.h"
@@ -135,6 +136,48 @@ protected:
 
     bool Told(const PlacementEvent& event, std::size_t since) const { return IndexOf(event, since) < told.size(); }
 
+    // Whether events of each kind were told, from the given place on, in
+    // this order.
+    bool TellsInOrder(const std::vector<std::function<bool(const PlacementEvent&)>>& kinds,
+                      std::size_t since) const
+    {
+        auto at = told.begin() + static_cast<std::ptrdiff_t>(std::min(since, told.size()));
+        for (const auto& kind : kinds)
+        {
+            at = std::find_if(at, told.end(), kind);
+            if (at == told.end())
+                return false;
+            ++at;
+        }
+        return true;
+    }
+
+    // The events of a change of state, in the order of its parts: the state
+    // and the client area's size. A full screen's frame is the state's, and
+    // the placement is not told of it: the window's own frame is the same
+    // after the full screen as before.
+    static std::vector<std::function<bool(const PlacementEvent&)>> InOrder(const std::vector<StatePart>& parts,
+                                                                           bool fullScreen, Size size)
+    {
+        std::vector<std::function<bool(const PlacementEvent&)>> kinds;
+        for (StatePart part : parts)
+            switch (part)
+            {
+            case StatePart::State:
+                kinds.push_back([=](const PlacementEvent& e) { return Same(e, StateChanged{false, fullScreen}); });
+                break;
+            case StatePart::Frame:
+                break;
+            case StatePart::Geometry:
+                kinds.push_back([=](const PlacementEvent& e) {
+                    const auto* configured = std::get_if<Configured>(&e);
+                    return configured && configured->client.Extent() == size;
+                });
+                break;
+            }
+        return kinds;
+    }
+
     // Hands the window system's events that have come to the window, and
     // nothing else: the toolkit lays the window out again only once they
     // stop coming, so on a busy machine the window manager's next batch may
@@ -148,16 +191,18 @@ protected:
         }
     }
 
-    // The 300 x 300 frame centred on the 1024 x 768 screen, which has no work
-    // area of its own, and the client area that the frame leaves in it.
-    static constexpr Rect PLACED{362 + FRAME.left, 234 + FRAME.top, 300 - FRAME.left - FRAME.right,
-                                 300 - FRAME.top - FRAME.bottom};
+    // The promised frame centred on the screen, which has no work area of
+    // its own, and the client area that the frame leaves in it.
+    static constexpr int SIDE = promised::WINDOW_SIDE;
+    static constexpr Rect PLACED{promised::CentredAt(0, XServer::WIDTH, SIDE) + FRAME.left,
+                                 promised::CentredAt(0, XServer::HEIGHT, SIDE) + FRAME.top,
+                                 SIDE - FRAME.left - FRAME.right, SIDE - FRAME.top - FRAME.bottom};
     static constexpr Rect SCREEN{0, 0, XServer::WIDTH, XServer::HEIGHT};
 
     SphereFrame* frame = new SphereFrame();
     std::vector<PlacementEvent> told;
     std::unique_ptr<WindowEvents> events = std::make_unique<WindowEvents>(
-        *frame, wxSize(300, 300), [this](const PlacementEvent& event) { told.push_back(event); });
+        *frame, wxSize(SIDE, SIDE), [this](const PlacementEvent& event) { told.push_back(event); });
     Window client = 0;
 };
 
@@ -170,29 +215,24 @@ std::string Listed(const std::vector<PlacementEvent>& events, std::size_t since)
     return text.str();
 }
 
-// GDK tells of a new state only once it comes to the property's change in
-// its queue, which with jwm is after the window's new place and size: the
-// placement must still be told the state first, or it takes the full
-// screen's place and size, or its missing frame, for the normal state's.
-// Then the window is back at its place and size.
-TEST_P(WindowEventsTest, TellsEachStateBeforeThePlaceSizeAndFrameThatGoWithIt)
+// The placement is told what the window manager did in the order it did it,
+// whatever that order: GDK's own late reading of a state, which comes only
+// once GDK comes to the property's change in its queue, does not reorder
+// it. Then the window is back at its place and size.
+TEST_P(WindowEventsTest, TellsWhatTheWindowManagerDidInTheOrderItDidIt)
 {
+    const auto filled = InOrder(GetParam().parts, true, SCREEN.Extent());
     const std::size_t filling = told.size();
     windowManager->ChangeState(client, true, GetParam().parts);
-    ASSERT_TRUE(ServeUntil(
-        [&] { return Told(Configured{SCREEN}, filling) && Told(FramePublished{{0, 0, 0, 0}}, filling); }))
-        << "told:" << Listed(told, filling);
-    const std::size_t full = IndexOf(StateChanged{false, true}, filling);
-    EXPECT_LT(full, IndexOf(Configured{SCREEN}, filling)) << "told:" << Listed(told, filling);
-    EXPECT_LT(full, IndexOf(FramePublished{{0, 0, 0, 0}}, filling)) << "told:" << Listed(told, filling);
+    ASSERT_TRUE(ServeUntil([&] { return TellsInOrder(filled, filling); })) << "told:" << Listed(told, filling);
 
+    const auto back = InOrder(GetParam().parts, false, PLACED.Extent());
     const std::size_t leaving = told.size();
     windowManager->ChangeState(client, false, GetParam().parts);
-    ASSERT_TRUE(ServeUntil([&] { return Told(Configured{PLACED}, leaving) && Told(FramePublished{FRAME}, leaving); }))
-        << "told:" << Listed(told, leaving);
-    const std::size_t normal = IndexOf(StateChanged{false, false}, leaving);
-    EXPECT_LT(normal, IndexOf(Configured{PLACED}, leaving)) << "told:" << Listed(told, leaving);
-    EXPECT_LT(normal, IndexOf(FramePublished{FRAME}, leaving)) << "told:" << Listed(told, leaving);
+    ASSERT_TRUE(ServeUntil([&] { return TellsInOrder(back, leaving); })) << "told:" << Listed(told, leaving);
+    const auto isFramed = [](const PlacementEvent& e) { return std::holds_alternative<Framed>(e); };
+    EXPECT_TRUE(std::none_of(told.begin() + static_cast<std::ptrdiff_t>(filling), told.end(), isFramed))
+        << "told:" << Listed(told, filling);
     Rect area{};
     EXPECT_TRUE(ServeUntil([&] { return (area = windowManager->ClientArea(client)) == PLACED; }))
         << "the client area ends " << area.width << "x" << area.height << " at " << area.x << "," << area.y;
@@ -210,7 +250,7 @@ TEST_P(WindowEventsTest, AFullScreenLeftAtOnceGivesTheWindowItsSizeBack)
     windowManager->ChangeState(client, true, GetParam().parts);
     ASSERT_TRUE(PollUntil([&] {
         DeliverEventsAlone();
-        return Told(Configured{SCREEN}, filling) && Told(FramePublished{{0, 0, 0, 0}}, filling);
+        return Told(Configured{SCREEN}, filling) && Told(StateChanged{false, true}, filling);
     })) << "told:" << Listed(told, filling);
 
     const std::size_t leaving = told.size();

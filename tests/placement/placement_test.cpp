@@ -2,87 +2,94 @@
 
 #include "support/promises.h"
 
+#include "app/placement/event_source.h"
 #include "app/placement/placement.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace
 {
 
-TEST(PlacementGeometry, CentresWithAnOddPixelToTheRightAndTheBottom)
+TEST(PlacementGeometry, CentresWithAnOddPixelToTheRightAndBelow)
 {
     EXPECT_EQ(CentredIn({0, 0, 1024, 768}, {300, 300}), (Point{362, 234}));
     EXPECT_EQ(CentredIn({0, 0, 1024, 743}, {300, 300}), (Point{362, 221}));
-    EXPECT_EQ(CentredIn({60, 0, 964, 768}, {300, 300}), (Point{392, 234}));
+    EXPECT_EQ(CentredIn({60, 25, 963, 742}, {300, 300}), (Point{391, 246}));
 }
 
 TEST(PlacementGeometry, FrameAndClientAreaAreMeasuredEachFromTheOther)
 {
-    const FrameBorders borders{6, 6, 31, 6};
-    const Rect client{368, 265, 288, 263};
+    const FrameBorders borders{3, 7, 29, 5};
+    const Rect client{365, 263, 290, 266};
     EXPECT_EQ(FrameAround(client, borders), (Rect{362, 234, 300, 300}));
     EXPECT_EQ(BordersBetween(FrameAround(client, borders), client), borders);
-    EXPECT_EQ(ClientSizeWithin({300, 300}, borders), (Size{288, 263}));
+    EXPECT_EQ(ClientSizeWithin({300, 300}, borders), (Size{290, 266}));
+}
+
+// The same as the table writes them.
+template <typename Step>
+std::string Written(const Step& step)
+{
+    std::ostringstream text;
+    text << step;
+    return text.str();
 }
 
 class RecordedPlacement : public testing::TestWithParam<PlacementRecording>
 {
 };
 
-// Replayed, each recording gets from the placement exactly what it answered
-// when recorded: each window manager's events, in the order it sent them,
-// bring the same resizes and moves, and nothing more.
-TEST_P(RecordedPlacement, AnswersEveryEventAsRecorded)
+// Replayed, each recording gets exactly what the program made of it when it
+// was recorded: each fact the same events from the event source, and each
+// event the same actions from the placement, and nothing more.
+TEST_P(RecordedPlacement, TellsAndAnswersEveryFactAsRecorded)
 {
+    EventSource source;
     Placement placement;
     const std::vector<RecordedStep>& steps = GetParam().steps;
     ASSERT_FALSE(steps.empty());
-    for (size_t step = 0; step < steps.size();)
+    std::vector<std::string> told;
+    std::vector<std::string> recorded;
+    for (size_t line = 0; line < steps.size(); ++line)
     {
-        const PlacementEvent* event = std::get_if<PlacementEvent>(&steps[step]);
-        size_t next = step + 1;
-        if (!event)
+        const std::string where = "line " + std::to_string(line + 1) + ": ";
+        if (const auto* fact = std::get_if<WindowFact>(&steps[line]))
         {
-            step = next;
-            continue;
+            told.push_back(where + Written(*fact));
+            recorded.push_back(where + Written(*fact));
+            for (const PlacementEvent& event : source.Take(*fact))
+            {
+                told.push_back("    " + Written(event));
+                for (const PlacementAction& action : placement.Handle(event))
+                    told.push_back("        " + Written(action));
+            }
         }
-        PlacementActions recorded;
-        for (; next < steps.size() && std::holds_alternative<PlacementAction>(steps[next]); ++next)
-            recorded.push_back(std::get<PlacementAction>(steps[next]));
-        EXPECT_EQ(placement.Handle(*event), recorded) << "line " << step + 1 << ", " << *event;
-        step = next;
+        else if (const auto* event = std::get_if<PlacementEvent>(&steps[line]))
+            recorded.push_back("    " + Written(*event));
+        else if (const auto* action = std::get_if<PlacementAction>(&steps[line]))
+            recorded.push_back("        " + Written(*action));
     }
+    EXPECT_EQ(told, recorded);
 }
 
 // Where the recorded events leave the outer frame: the last client area
-// reported, in the last frame the window manager published or, where it
-// published none, the last one measured in the window tree that is a frame
-// at all (one measured in the middle of an animation may be inside out).
+// told, in the last frame told.
 std::optional<Rect> LastFrame(const std::vector<RecordedStep>& steps)
 {
     std::optional<Rect> client;
-    std::optional<FrameBorders> published;
-    std::optional<FrameBorders> measured;
+    std::optional<FrameBorders> frame;
     for (const RecordedStep& step : steps)
-    {
         if (const auto* event = std::get_if<PlacementEvent>(&step))
         {
             if (const auto* configured = std::get_if<Configured>(event))
                 client = configured->client;
-            else if (const auto* frame = std::get_if<FramePublished>(event))
-                published = frame->borders;
-            else if (const auto* tree = std::get_if<FrameMeasured>(event))
-            {
-                const FrameBorders& b = tree->borders;
-                if (b.left >= 0 && b.right >= 0 && b.top >= 0 && b.bottom >= 0)
-                    measured = b;
-            }
+            else if (const auto* framed = std::get_if<Framed>(event))
+                frame = framed->borders;
         }
-    }
-    const std::optional<FrameBorders> frame = published ? published : measured;
     if (!client || !frame)
         return std::nullopt;
     return FrameAround(*client, *frame);
@@ -102,15 +109,18 @@ Rect PromisedFrame(const std::vector<RecordedStep>& steps)
                 put = dragged->frame;
             else if (const auto* moved = std::get_if<UserMoves>(act))
                 put = moved->frame;
+            else if (const auto* pager = std::get_if<UserMovesThroughTheWindowManager>(act))
+                put = pager->frame;
         }
-        else if (const auto* event = std::get_if<PlacementEvent>(&step))
+        else if (const auto* fact = std::get_if<WindowFact>(&step))
         {
-            if (const auto* shown = std::get_if<Shown>(event))
-                area = shown->workArea;
+            if (const auto* shows = std::get_if<ProgramShows>(fact))
+                area = shows->workArea;
         }
     }
     const int side = promised::WINDOW_SIDE;
-    const Point place = put.value_or(Point{area.x + (area.width - side) / 2, area.y + (area.height - side) / 2});
+    const Point place = put.value_or(
+        Point{promised::CentredAt(area.x, area.width, side), promised::CentredAt(area.y, area.height, side)});
     return {place.x, place.y, side, side};
 }
 
@@ -127,17 +137,30 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, RecordedPlacement, testing::ValuesIn(Pl
                          [](const testing::TestParamInfo<PlacementRecording>& info) { return info.param.name; });
 
 // A frame of another size, once the window is placed, as when the user
-// changes the window manager's theme: the client area makes up for it, and
-// the window stays where it is.
+// changes the window manager's theme: the client area makes up for it, once
+// the program has caught up, and the window stays where it is.
 TEST(Placement, AFrameOfAnotherSizeOncePlacedIsMadeUpForByTheClientAreaAlone)
 {
     Placement placement;
-    placement.Handle(Shown{{300, 300}, {0, 0, 1024, 768}, true});
-    placement.Handle(FramePublished{{1, 1, 20, 1}});
+    placement.Handle(Shown{{300, 300}, {0, 0, 1024, 768}, {0, 0, 1024, 768}, 1});
+    placement.Handle(Framed{{1, 1, 20, 1}});
     placement.Handle(Configured{{363, 254, 298, 279}});
     EXPECT_EQ(placement.Handle(Mapped{}), PlacementActions{});
+    EXPECT_EQ(placement.Handle(ProgramCaughtUp{}), PlacementActions{KeepToolkitFromFrames{}});
     EXPECT_EQ(placement.Handle(Configured{{213, 209, 298, 279}}), PlacementActions{});
-    EXPECT_EQ(placement.Handle(FramePublished{{2, 2, 24, 2}}), (PlacementActions{Resize{{296, 274}}}));
+    EXPECT_EQ(placement.Handle(Framed{{2, 2, 24, 2}}), PlacementActions{});
+    EXPECT_EQ(placement.Handle(Configured{{214, 213, 298, 279}}), PlacementActions{});
+    EXPECT_EQ(placement.Handle(ProgramCaughtUp{}), (PlacementActions{Resize{{296, 274}}}));
+    // Through a full screen and back, the window stays where the user put
+    // it: its client area moved with the new frame, not the frame itself.
+    EXPECT_EQ(placement.Handle(StateChanged{false, true}), PlacementActions{});
+    for (const PlacementAction& action : placement.Handle(StateChanged{false, false}))
+    {
+        if (const auto* move = std::get_if<Move>(&action))
+        {
+            EXPECT_EQ(move->frame, (Point{212, 189}));
+        }
+    }
 }
 
 } // namespace

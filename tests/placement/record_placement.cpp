@@ -1,7 +1,8 @@
-// Records what a window manager does to the program's window, as the
-// placement is told it, with what the placement answers each time and what
-// the user did in between: a row of the placement's table
-// (tests/placement/recordings.cpp), written as it is written there.
+// Records what a window manager does to the program's window: the facts
+// the X server tells, the events the event source makes of them, what the
+// placement answers each, and what the user did in between. The result is a
+// row of the placement's table (tests/placement/recordings.cpp), written as
+// it is written there.
 //
 //   record_placement WINDOW_MANAGER [ACT...]
 //
@@ -10,13 +11,25 @@
 // Sway); each ACT is what the user does
 // once the window is placed, in order:
 //   drag        drags it by its title bar, in many steps, 150 to the left and 45 up
-//   move        moves it in one step, as a keyboard move does, 200 to the
-//               left and 100 up
+//   move        moves it in one step by the window's own request, as
+//               `xdotool windowmove` does, 200 to the left and 100 up
+//   wmmove      moves it in one step through the window manager, as a
+//               keyboard move or a pager does, 200 to the left and 100 up
+//   corner      moves it through the window manager to +1500+700, near the
+//               far corner of a large screen
+//   shrink      shrinks the screen, by RandR, from a large one to the usual
+//               size, as when a monitor is unplugged
+//   grow        grows it back
 //   minimise    minimises it
 //   restore     brings it back, as a task bar does
 //   maximise    asks for it maximised, as a pager does
 //   fullscreen  asks for a full screen
 //   normal      asks for the full screen to end
+//   stop        stops the program, as SIGSTOP does: it reads no events, and
+//               the acts that follow come a quarter of a second apart
+//   go          lets it go on
+//
+// With a screen's change among the acts, the screen starts large.
 //
 // The program's window is hosted in this process, on a desktop of its own,
 // so that the events are the very ones its placement gets. Where the window
@@ -28,12 +41,14 @@
 #include "support/promises.h"
 #include "support/toolkit.h"
 
-#include "app/placement/window_events.h"
+#include "app/placement/event_source.h"
+#include "app/placement/window_facts_gtk.h"
 #include "app/sphere_frame.h"
 #include "app/window_constants.h"
 
 #include <wx/app.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <map>
@@ -58,15 +73,24 @@ void ProcessEventsFor(std::chrono::milliseconds time)
 }
 
 constexpr std::chrono::seconds SETTLING(2);
+// Between acts while the program is stopped.
+constexpr std::chrono::milliseconds USERS_PACE(250);
 
 const std::map<std::string, std::string> ACT_NAMES = {
     {"drag", "Dragged"},         {"move", "Moved"},           {"minimise", "Minimised"}, {"restore", "Restored"},
     {"maximise", "Maximised"},   {"fullscreen", "FullScreen"}, {"normal", "Back"},
+    {"wmmove", "MovedByTheWindowManager"}, {"stop", "Stopped"}, {"go", "GoingOn"},
+    {"corner", "MovedToTheFarCorner"}, {"shrink", "ScreenShrunk"}, {"grow", "ScreenGrown"},
 };
+
+// Where the user moves the window near a large screen's far corner: beyond
+// the usual screen, on either axis.
+constexpr Point FAR_CORNER{1500, 700};
 
 int Usage()
 {
-    std::cerr << "usage: record_placement WINDOW_MANAGER [drag|move|minimise|restore|maximise|fullscreen|normal...]\n";
+    std::cerr << "usage: record_placement WINDOW_MANAGER "
+                 "[drag|move|wmmove|corner|shrink|grow|minimise|restore|maximise|fullscreen|normal|stop|go...]\n";
     return 2;
 }
 
@@ -91,7 +115,33 @@ std::optional<Point> Act(const std::string& act, XClient& client, Window window,
         client.RequestMove(window, to);
         return to;
     }
-    if (act == "minimise")
+    if (act == "wmmove")
+    {
+        const Point to{outer.x - 200, outer.y - 100};
+        note(UserMovesThroughTheWindowManager{to});
+        const Rect area = client.Geometry(window);
+        client.Move(window, area.x - 200, area.y - 100);
+        return to;
+    }
+    if (act == "corner")
+    {
+        note(UserMovesThroughTheWindowManager{FAR_CORNER});
+        const Rect area = client.Geometry(window);
+        client.Move(window, area.x + FAR_CORNER.x - outer.x, area.y + FAR_CORNER.y - outer.y);
+        return FAR_CORNER;
+    }
+    if (act == "shrink" || act == "grow")
+    {
+        const Size size = act == "shrink" ? Size{XServer::WIDTH, XServer::HEIGHT} : LARGE_SCREEN;
+        note(UserResizesTheScreen{size});
+        client.ResizeScreen(size);
+        return std::nullopt;
+    }
+    if (act == "stop")
+        note(UserStopsTheProgram{});
+    else if (act == "go")
+        note(UserLetsTheProgramGoOn{});
+    else if (act == "minimise")
     {
         note(UserMinimises{});
         client.Minimise(window);
@@ -139,7 +189,9 @@ int main(int argc, char** argv)
     if (acts.empty())
         name += "Placed";
 
-    const Desktop desktop(*kind);
+    const bool screenChanges = std::any_of(acts.begin(), acts.end(),
+                                           [](const std::string& act) { return act == "shrink" || act == "grow"; });
+    const Desktop desktop(*kind, {{}, std::nullopt, screenChanges ? LARGE_SCREEN : Size{XServer::WIDTH, XServer::HEIGHT}});
     ChildProcess::Options environment;
     desktop.AddTo(environment);
     for (const auto& [variable, value] : environment.environment)
@@ -152,15 +204,20 @@ int main(int argc, char** argv)
     }
 
     SphereFrame* frame = new SphereFrame();
-    // A second placement beside the window's own, fed the same events, says
-    // what the window's own answered.
+    // A second event source and placement beside the window's own, told the
+    // same facts, say what the window's own made of them.
+    EventSource source;
     Placement placement;
     const wxSize outerSize(WINDOW_SIZE.width, WINDOW_SIZE.height);
     std::vector<RecordedStep> steps;
-    auto events = std::make_unique<WindowEvents>(*frame, outerSize, [&](const PlacementEvent& event) {
-        steps.push_back(event);
-        for (const PlacementAction& action : placement.Handle(event))
-            steps.push_back(action);
+    auto facts = std::make_unique<WindowFactsGtk>(*frame, outerSize, [&](const WindowFact& fact) {
+        steps.push_back(fact);
+        for (const PlacementEvent& event : source.Take(fact))
+        {
+            steps.push_back(event);
+            for (const PlacementAction& action : placement.Handle(event))
+                steps.push_back(action);
+        }
     });
     frame->Centre(wxBOTH);
     frame->Show(true);
@@ -168,21 +225,40 @@ int main(int argc, char** argv)
 
     XClient client(desktop.Display());
     const Window window = *client.FindWindow("Velmora");
-    const Size screen = client.ScreenSize();
-    const Rect area = client.WorkArea().value_or(Rect{0, 0, screen.width, screen.height});
+    const auto workArea = [&] {
+        const Size screen = client.ScreenSize();
+        return client.WorkArea().value_or(Rect{0, 0, screen.width, screen.height});
+    };
     // Where the window belongs, judged by what the program promises.
     const Size side{promised::WINDOW_SIDE, promised::WINDOW_SIDE};
-    Point belongs = CentredIn(area, side);
+    const auto centred = [&](const Rect& area) {
+        return Point{promised::CentredAt(area.x, area.width, side.width),
+                     promised::CentredAt(area.y, area.height, side.height)};
+    };
+    Point belongs = centred(workArea());
+    std::optional<Point> usersPlace;
+    bool stopped = false;
     for (const std::string& act : acts)
     {
         if (const std::optional<Point> put = Act(act, client, window, steps))
-            belongs = *put;
-        ProcessEventsFor(SETTLING);
+            belongs = *(usersPlace = put);
+        stopped = (stopped || act == "stop") && act != "go";
+        if (stopped)
+            std::this_thread::sleep_for(USERS_PACE);
+        else
+            ProcessEventsFor(SETTLING);
+        if (act == "shrink" || act == "grow")
+        {
+            const Rect area = workArea();
+            belongs = usersPlace ? Point{promised::KeptInsideAt(area.x, area.width, usersPlace->x, side.width),
+                                         promised::KeptInsideAt(area.y, area.height, usersPlace->y, side.height)}
+                                 : centred(area);
+        }
     }
 
     const Rect outer = client.OuterFrame(window);
     std::cout << PlacementRecording{name, steps, outer};
-    events.reset();
+    facts.reset();
     frame->Destroy();
     wxTheApp->Yield(true);
     if (outer != Rect{belongs.x, belongs.y, side.width, side.height})

@@ -9,8 +9,9 @@ std::ostream& operator<<(std::ostream& out, const PlacementRecording& recording)
     out << "        {\"" << recording.name << "\",\n         {\n";
     for (const RecordedStep& step : recording.steps)
         std::visit(Overloaded{
-                       [&](const PlacementEvent& event) { out << "            " << event << ",\n"; },
-                       [&](const PlacementAction& action) { out << "                " << action << ",\n"; },
+                       [&](const WindowFact& fact) { out << "            " << fact << ",\n"; },
+                       [&](const PlacementEvent& event) { out << "                " << event << ",\n"; },
+                       [&](const PlacementAction& action) { out << "                    " << action << ",\n"; },
                        [&](const UserAct& act) { out << "            " << act << ",\n"; },
                    },
                    step);

@@ -2,6 +2,8 @@
 
 #include "app/overloaded.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -9,405 +11,594 @@ using Habits = WindowManagerHabits;
 
 } // namespace
 
-SimulatedWindowManager::SimulatedWindowManager(const WindowManagerHabits& habits)
+SimulatedWindowManager::SimulatedWindowManager(const WindowManagerHabits& habits, SimulatedXServer& server)
     : m_habits(habits)
+    , m_server(server)
+    , m_workArea(habits.workArea)
     , m_borders(habits.borders)
 {
 }
 
-void SimulatedWindowManager::Show(Size outer)
+void SimulatedWindowManager::Receive(const WindowManagerInput& input)
 {
-    m_outer = outer;
-    const int s = m_habits.scale;
-    // The toolkit shows the window at its outer size, knowing no frame yet,
-    // centred in the work area.
-    const Size size{outer.width * s, outer.height * s};
-    const Point centred = CentredIn(m_habits.workArea, size);
-    m_client = {centred.x, centred.y, size.width, size.height};
-    Tell(Happening::Shown);
-    TellConfigure();
-
-    if (m_habits.publishes == Habits::Publishing::BeforeMap)
-        Tell(Happening::FrameExtents);
-    // The window manager frames the window as the program asks for it on
-    // the screen, and puts it in its place.
-    // In its tile, where the program asked, or by the window manager's own
-    // rule in the corner.
-    m_managed = true;
-    if (m_habits.tile)
-        FitTheTile();
-    else
-        MoveFrameTo(m_habits.placesNewWindowsInTheCorner ? m_habits.workArea.Origin() : centred);
-    TellConfigure();
-    m_mapped = true;
-    Tell(Happening::Map);
-    if (m_habits.publishes == Habits::Publishing::AfterMap)
-        Tell(Happening::FrameExtents);
+    m_work.push_back([this, input] { Plan(input); });
 }
 
-void SimulatedWindowManager::Carry(const PlacementAction& action)
+void SimulatedWindowManager::Work()
 {
-    // The toolkit holds the size itself; the rest are requests the window
-    // manager gets to once it has sent all it was sending.
-    if (const auto* hold = std::get_if<HoldSize>(&action))
-        m_sizeHeld = hold->held;
-    else
-        m_requests.push_back(action);
+    while (m_changes.empty() && !m_work.empty())
+    {
+        const Change plan = m_work.front();
+        m_work.pop_front();
+        plan();
+    }
+    if (m_changes.empty())
+        return;
+    const Change change = m_changes.front();
+    m_changes.pop_front();
+    change();
+    // Done placing the window once it has nothing more to do for it.
+    if (m_server.IsMapped() && !HasWork())
+        m_placing = false;
 }
 
-void SimulatedWindowManager::Answer(const PlacementAction& request)
+Rect SimulatedWindowManager::PublishedWorkArea() const
 {
-    const int s = m_habits.scale;
-    const bool obeys = !m_habits.tile && !m_maximised && !m_fullScreen;
+    return m_workArea;
+}
+
+void SimulatedWindowManager::Plan(const WindowManagerInput& input)
+{
     std::visit(Overloaded{
-                   [&](const Resize& resize) {
-                       // The frame keeps its corner, and the client area its place in it.
-                       if (obeys)
-                           m_client = {m_client.x, m_client.y, resize.client.width * s, resize.client.height * s};
-                       // A refusal is told too, as the window's unchanged place and size.
-                       TellConfigure();
+                   [&](const ProgramMapsTheWindow&) { PlanShowing(); },
+                   [&](const ProgramMovesTheWindow& move) {
+                       if (!Movable())
+                       {
+                           Then([this] { TellPlace(); });
+                           return;
+                       }
+                       Then([this, move] {
+                           const bool clients =
+                               m_habits.moves == Habits::Moves::TheClientArea
+                               || (m_habits.moves == Habits::Moves::TheClientAreaWhilePlacing && m_placing);
+                           m_placing = false;
+                           const FrameBorders offset = Offset();
+                           const Point corner = clients ? Point{move.corner.x - offset.left, move.corner.y - offset.top}
+                                                        : move.corner;
+                           PutFrame(corner, m_server.Client().Extent());
+                       });
                    },
-                   [&](const Move& move) {
-                       const Point asked{move.frame.x * s, move.frame.y * s};
-                       if (obeys && m_placing && m_habits.takesFirstMoveForTheClients)
-                           m_client = {asked.x, asked.y, m_client.width, m_client.height};
-                       else if (obeys)
-                           MoveFrameTo(asked);
-                       m_placing = false;
-                       TellConfigure();
+                   [&](const ProgramSizesTheWindow& size) {
+                       Then([this, size] {
+                           if (Movable())
+                               m_server.Place({m_server.Client().Origin().x, m_server.Client().Origin().y,
+                                               size.client.width, size.client.height});
+                           // A refusal is told too, as the window's place.
+                           TellPlace();
+                       });
                    },
-                   [&](const LeaveMaximised&) {
-                       if (m_maximised && !m_fullScreen)
-                           RestoreFromMaximised();
+                   [&](const ProgramLeavesMaximised&) {
+                       if (m_maximised && !m_fullScreen && !m_habits.keepsMaximised)
+                           PlanLeavingMaximised();
                    },
-                   [&](const HoldSize&) {},
+                   [&](const UserAct& act) { PlanUserAct(act); },
+                   [&](const UserLetsGo&) {
+                       Then([this] {
+                           m_server.SetDragging(false);
+                           if (!m_habits.tellsPlacesWhileDragged && m_managed && !m_minimised)
+                               TellPlace();
+                       });
+                   },
                },
-               request);
+               input);
 }
 
-void SimulatedWindowManager::Do(const UserAct& act)
+void SimulatedWindowManager::PlanUserAct(const UserAct& act)
 {
-    // A window in a tile, maximised or filling the screen stays put.
-    const auto moveTo = [&](Point frame) {
-        if (!IsOnScreen() || m_habits.tile || m_maximised || m_fullScreen)
-            return;
-        MoveFrameTo(frame);
-        TellConfigure();
+    const bool onScreen = m_managed && !m_minimised;
+    const auto moveTo = [&](Point corner) {
+        if (onScreen && Movable())
+            Then([this, corner] { PutFrame(corner, m_server.Client().Extent()); });
     };
     std::visit(Overloaded{
-                   [&](const UserDrags& drag) { moveTo(drag.frame); },
-                   [&](const UserMoves& move) { moveTo(move.frame); },
-                   [&](const UserMinimises&) { m_minimised = m_mapped; },
+                   [&](const UserDrags& drag) {
+                       if (!onScreen || !Movable())
+                           return;
+                       m_movedThroughItself = false;
+                       Then([this, drag] {
+                           m_server.SetDragging(true);
+                           const FrameBorders o = Offset();
+                           m_server.Place({drag.frame.x + o.left, drag.frame.y + o.top, m_server.Client().width,
+                                           m_server.Client().height});
+                           if (m_habits.tellsPlacesWhileDragged)
+                               TellPlace();
+                       });
+                   },
+                   [&](const UserMoves& move) {
+                       moveTo(move.frame);
+                       m_movedThroughItself = false;
+                   },
+                   [&](const UserMovesThroughTheWindowManager& move) {
+                       moveTo(move.frame);
+                       m_movedThroughItself = true;
+                   },
+                   [&](const UserMinimises&) {
+                       if (!onScreen)
+                           return;
+                       m_minimised = true;
+                       Then([this] {
+                           m_server.SetIconic(true);
+                           m_server.Unmap();
+                       });
+                   },
                    [&](const UserRestores&) {
                        if (!m_minimised)
                            return;
                        m_minimised = false;
-                       Tell(Happening::Map);
-                       TellConfigure();
+                       Then([this] {
+                           m_server.Map();
+                           m_server.SetIconic(false);
+                       });
                    },
                    [&](const UserAsksMaximised&) {
-                       if (IsOnScreen() && !m_maximised && !m_fullScreen)
-                           Maximise();
+                       if (onScreen && !m_maximised && !m_fullScreen)
+                           PlanMaximising();
+                   },
+                   [&](const UserLeavesMaximised&) {
+                       if (m_maximised && !m_fullScreen)
+                           PlanLeavingMaximised();
                    },
                    [&](const UserAsksFullScreen&) {
-                       if (!IsOnScreen() || m_maximised || m_fullScreen)
-                           return;
-                       if (m_habits.fullScreens != Habits::FullScreening::Refuses)
-                           FillTheScreen(m_habits.fullScreens == Habits::FullScreening::KeepsTheSize);
+                       if (onScreen && !m_maximised && !m_fullScreen
+                           && m_habits.fullScreens != Habits::FullScreening::Refuses)
+                           PlanFullScreen(m_habits.fullScreens == Habits::FullScreening::KeepsTheSize, false);
                    },
                    [&](const UserLeavesFullScreen&) {
                        if (m_fullScreen)
-                           RestoreFromFullScreen();
+                           PlanLeavingFullScreen();
                    },
                    [&](const UserSwitchesWorkspace&) {
-                       if (!IsOnScreen())
+                       if (!onScreen)
                            return;
-                       // Unmapped and mapped again.
-                       Tell(Happening::Map);
-                       TellConfigure();
+                       Then([this] { m_server.Unmap(); });
+                       Then([this] { m_server.Map(); });
                    },
                    [&](const UserChangesTheme& theme) {
                        if (m_habits.frame == Habits::Frame::OutsideX)
                            return;
-                       const Point corner = Frame().Origin();
-                       m_borders = m_habits.frame == Habits::Frame::XBorder
-                                       ? FrameBorders{theme.frame.left, theme.frame.left, theme.frame.left,
-                                                      theme.frame.left}
-                                       : theme.frame;
-                       if (!m_framed)
-                           return;
-                       // The frame keeps its corner, or fills its tile.
-                       if (m_habits.tile)
-                           FitTheTile();
-                       else
-                           MoveFrameTo(corner);
-                       if (Publishes())
-                           Tell(Happening::FrameExtents);
-                       TellConfigure();
+                       Then([this, theme] {
+                           const Point corner = m_server.TopWindow().Origin();
+                           m_borders = m_habits.frame == Habits::Frame::XBorder
+                                           ? FrameBorders{theme.frame.left, theme.frame.left, theme.frame.left,
+                                                          theme.frame.left}
+                                           : theme.frame;
+                           // A frame the window does not have now is given
+                           // back at the new size.
+                           if (!m_framed)
+                               return;
+                           Publish(Offset());
+                           Reframe();
+                           if (m_habits.tile)
+                               FitTheTile();
+                           else
+                               PutFrame(corner, m_server.Client().Extent());
+                       });
                    },
+                   [&](const UserResizesTheScreen& resize) { PlanScreenChange(resize.screen); },
+                   [&](const UserStopsTheProgram&) {},
+                   [&](const UserLetsTheProgramGoOn&) {},
                },
                act);
 }
 
-void SimulatedWindowManager::CatchUp()
+void SimulatedWindowManager::PlanParts(const std::vector<Habits::Part>& order, const Change& state,
+                                       const Change& frame, const Change& geometry, bool tellsThePlace, bool atOnce)
 {
-    if (m_statesLater)
-    {
-        m_maximised = m_statesLater->maximised;
-        m_fullScreen = m_statesLater->fullscreen;
-        m_statesLater.reset();
-        Tell(Happening::States);
-    }
-    if (m_reports.empty() && m_publishLater)
-    {
-        m_publishLater = false;
-        Tell(Happening::FrameExtents);
-    }
-    while (m_reports.empty() && !m_requests.empty())
-    {
-        const PlacementAction request = m_requests.front();
-        m_requests.pop_front();
-        Answer(request);
-    }
-    if (m_reports.empty() && m_lateSize)
-    {
-        m_client = {m_client.x, m_client.y, m_lateSize->width, m_lateSize->height};
-        m_lateSize.reset();
-        TellConfigure();
-    }
-    // Done placing the window once it has nothing more to tell of it.
-    if (m_reports.empty())
-        m_placing = !m_mapped;
-}
-
-std::optional<PlacementEvent> SimulatedWindowManager::NextEvent()
-{
-    if (m_reports.empty())
-        CatchUp();
-    if (m_reports.empty())
-        return std::nullopt;
-    const Report report = m_reports.front();
-    const bool geometry = report.happening == Happening::Configure || report.happening == Happening::Map
-                          || report.happening == Happening::FrameExtents;
-    // The event source reads the states with every place, size and frame,
-    // and tells them first where they have changed since it last did.
-    const StateChanged states{m_maximised, m_fullScreen};
-    if ((geometry || report.happening == Happening::States)
-        && (states.maximised != m_toldStates.maximised || states.fullscreen != m_toldStates.fullscreen))
-    {
-        m_toldStates = states;
-        if (report.happening == Happening::States)
-            m_reports.pop_front();
-        // The frame is told again with each change of state.
-        m_toldMeasured.reset();
-        m_reports.push_front({m_toldPublished ? Happening::FrameExtents : Happening::FrameTree, m_client, m_extents});
-        return states;
-    }
-    // And it measures the window tree with every place and size until the
-    // window manager publishes a frame.
-    const bool measures = report.happening == Happening::Configure || report.happening == Happening::Map
-                          || report.happening == Happening::FrameTree;
-    if (measures && !m_toldPublished)
-    {
-        const FrameBorders measured = InToolkitPixels(TreeBorders());
-        if (measured != m_toldMeasured)
+    std::vector<Change> parts;
+    for (Habits::Part part : order)
+        switch (part)
         {
-            m_toldMeasured = measured;
-            return FrameMeasured{measured};
+        case Habits::Part::State:
+            parts.push_back(state);
+            break;
+        case Habits::Part::Frame:
+            parts.push_back(frame);
+            break;
+        case Habits::Part::Geometry:
+            parts.push_back(geometry);
+            break;
+        case Habits::Part::Place:
+            if (tellsThePlace)
+                parts.push_back([this] { TellPlace(); });
+            break;
         }
-    }
-    m_reports.pop_front();
-    switch (report.happening)
+    if (!atOnce)
     {
-    case Happening::Shown:
-        return Shown{m_outer, InToolkitPixels(m_habits.workArea), Publishes() && m_habits.saysItPublishes};
-    case Happening::Configure:
-        return Configured{InToolkitPixels(report.client)};
-    case Happening::FrameExtents:
-        m_toldPublished = true;
-        return FramePublished{InToolkitPixels(report.extents)};
-    case Happening::Map:
-        return Mapped{};
-    case Happening::States:
-    case Happening::FrameTree:
-        return NextEvent();
+        for (const Change& part : parts)
+            Then(part);
+        return;
     }
-    return std::nullopt;
+    Then([parts] {
+        for (const Change& part : parts)
+            part();
+    });
 }
 
-Rect SimulatedWindowManager::Frame() const
+bool SimulatedWindowManager::GivesBackAnotherPlace() const
 {
-    return FrameAround(m_client, TreeBorders());
+    return m_movedThroughItself && m_habits.savesAPagersMoveByTheClientArea;
 }
 
-void SimulatedWindowManager::Tell(Happening happening)
+void SimulatedWindowManager::PlanShowing()
 {
-    if (happening == Happening::FrameExtents)
-        m_extents = PublishedBorders();
-    m_reports.push_back({happening, m_client, m_extents});
+    if (m_habits.mapsBeforeFraming)
+    {
+        Then([this] { m_server.Map(); });
+        Then([this] { m_server.Unmap(); });
+    }
+    if (m_habits.publishes == Habits::Publishing::BeforeMap)
+        Then([this] { Publish(Offset()); });
+    // In the window manager's corner, or where the program put the window,
+    // which has no frame yet.
+    const Point corner =
+        m_habits.placesNewWindowsInTheCorner ? m_workArea.Origin() : m_server.Client().Origin();
+    Then([this, corner] {
+        m_managed = true;
+        if (m_habits.frame == Habits::Frame::Reparented)
+            m_server.Reparent(Offset());
+        else if (m_habits.frame == Habits::Frame::XBorder)
+            m_server.SetBorder(m_borders.left);
+        const FrameBorders o = Offset();
+        if (m_habits.tile)
+            m_server.Place(InTheTile(o));
+        else
+            m_server.Place({corner.x + o.left, corner.y + o.top, m_server.Client().width, m_server.Client().height});
+        if (m_habits.firstPlace == Habits::FirstPlace::ToldBeforeMap)
+            TellPlace();
+    });
+    if (m_habits.publishes == Habits::Publishing::OnceFramed)
+        Then([this] {
+            Publish(Offset());
+            TellPlace();
+        });
+    Then([this] {
+        m_server.Map();
+        m_server.SetIconic(false);
+    });
+    if (m_habits.publishes == Habits::Publishing::AfterMap)
+        Then([this] { Publish(Offset()); });
+    if (m_habits.firstPlace == Habits::FirstPlace::ToldAfterMap)
+        Then([this] { TellPlace(); });
 }
 
-void SimulatedWindowManager::TellConfigure()
+void SimulatedWindowManager::PlanMaximising()
 {
-    Tell(Happening::Configure);
-    if (m_habits.repeatsReports)
-        Tell(Happening::Configure);
-}
-
-FrameBorders SimulatedWindowManager::TreeBorders() const
-{
-    return m_managed ? PublishedBorders() : FrameBorders{0, 0, 0, 0};
-}
-
-FrameBorders SimulatedWindowManager::PublishedBorders() const
-{
-    if (!m_framed || m_habits.frame == Habits::Frame::OutsideX)
-        return {0, 0, 0, 0};
-    return m_borders;
-}
-
-void SimulatedWindowManager::MoveFrameTo(Point corner)
-{
-    const FrameBorders frame = TreeBorders();
-    m_client = {corner.x + frame.left, corner.y + frame.top, m_client.width, m_client.height};
-}
-
-void SimulatedWindowManager::FitTheTile()
-{
-    const FrameBorders frame = TreeBorders();
-    const Rect& tile = *m_habits.tile;
-    m_client = {tile.x + frame.left, tile.y + frame.top, tile.width - frame.left - frame.right,
-                tile.height - frame.top - frame.bottom};
-}
-
-void SimulatedWindowManager::Save()
-{
-    m_saved = Saved{Frame().Origin(), m_client.Extent()};
-}
-
-void SimulatedWindowManager::GiveBackSaved()
-{
-    m_client = {m_client.x, m_client.y, m_saved->size.width, m_saved->size.height};
-    MoveFrameTo(m_saved->frame);
-    m_saved.reset();
-    if (m_habits.tile)
-        FitTheTile();
-}
-
-void SimulatedWindowManager::Maximise()
-{
-    const Rect area = m_habits.workArea;
+    const Rect area = m_workArea;
     switch (m_habits.maximises)
     {
     case Habits::Maximising::Refuses:
         return;
     case Habits::Maximising::FillsTheScreen:
-        Save();
-        FillTheScreen(false);
-        m_maximised = true;
+        PlanFullScreen(false, true);
         return;
     case Habits::Maximising::FillsTheWorkArea:
-    {
-        Save();
-        const FrameBorders frame = TreeBorders();
-        const Rect filled{area.x + frame.left, area.y + frame.top, area.width - frame.left - frame.right,
-                          area.height - frame.top - frame.bottom};
-        if (m_habits.sizesTheMaximisedWindowLate)
-        {
-            m_maximised = true;
-            Tell(Happening::States);
-            m_lateSize = filled.Extent();
-            return;
-        }
-        m_client = filled;
-        break;
-    }
     case Habits::Maximising::MovesToTheCorner:
-        Save();
-        MoveFrameTo(area.Origin());
         break;
     }
-    if (m_habits.movesBeforeSayingMaximised)
-    {
-        TellConfigure();
-        m_statesLater = StateChanged{true, false};
-        return;
-    }
+    Save();
     m_maximised = true;
-    Tell(Happening::States);
-    TellConfigure();
-    TellLate();
-}
-
-void SimulatedWindowManager::FillTheScreen(bool keepTheSize)
-{
-    if (!m_saved)
-        Save();
-    m_framed = false;
-    m_fullScreen = true;
-    m_client = keepTheSize ? Rect{0, 0, m_client.width, m_client.height}
-                           : Rect{0, 0, m_habits.screen.width, m_habits.screen.height};
-    Tell(Happening::States);
-    if (Publishes())
-        Tell(Happening::FrameExtents);
-    TellConfigure();
-    TellLate();
-}
-
-void SimulatedWindowManager::RestoreFromMaximised()
-{
-    GiveBackSaved();
-    ClearStates();
-    if (m_lateSize)
+    const bool fills = m_habits.maximises == Habits::Maximising::FillsTheWorkArea;
+    // The frame's corner in the work area's, and the window as large as the
+    // work area leaves it, or at its own size.
+    const auto maximisedSize = [this, fills, area](bool bothWays) {
+        const FrameBorders o = Offset();
+        const Size own = m_saved->client;
+        const Size filled{area.width - o.left - o.right, area.height - o.top - o.bottom};
+        if (!fills)
+            return own;
+        return Size{bothWays ? filled.width : own.width, filled.height};
+    };
+    if (m_habits.maximisesInSteps)
     {
-        // The size for the maximised state, come late, where the window is.
-        m_reports.push_back({Happening::Configure, {m_client.x, m_client.y, m_lateSize->width, m_lateSize->height},
-                             m_extents});
-        m_lateSize.reset();
-    }
-    TellConfigure();
-    TellLate();
-}
-
-void SimulatedWindowManager::RestoreFromFullScreen()
-{
-    m_framed = true;
-    GiveBackSaved();
-    ClearStates();
-    if (Publishes() && m_habits.republishesTheFrameLate)
-        m_publishLater = true;
-    else if (Publishes())
-        Tell(Happening::FrameExtents);
-    TellConfigure();
-    TellLate();
-}
-
-void SimulatedWindowManager::ClearStates()
-{
-    if (m_habits.clearsStatesLate)
-    {
-        m_statesLater = StateChanged{false, false};
+        // Its maximised frame has no side borders.
+        const FrameBorders normal = m_borders;
+        const FrameBorders maximised{0, 0, normal.top - normal.left, 0};
+        Then([this, maximised] {
+            m_borders = maximised;
+            Publish(Offset());
+            Reframe();
+        });
+        Then([this, area, maximisedSize] {
+            PutFrame({m_server.TopWindow().x, area.y}, maximisedSize(false));
+        });
+        Then([this] { m_server.SetStates(States(true, false, false)); });
+        Then([this, area, maximisedSize] { PutFrame(area.Origin(), maximisedSize(true)); });
+        Then([this] { m_server.SetStates(States(true, true, false)); });
         return;
     }
+    const Change state = [this] { m_server.SetStates(States(true, true, false)); };
+    const Change geometry = [this, area, maximisedSize] { PlaceFrame(area.Origin(), maximisedSize(true)); };
+    if (fills && m_habits.sizesTheMaximisedWindowLate)
+    {
+        Then(state);
+        m_work.push_back([this, area, maximisedSize] {
+            if (m_maximised)
+                Then([this, area, maximisedSize] { PutFrame(area.Origin(), maximisedSize(true)); });
+        });
+        return;
+    }
+    PlanParts(m_habits.entering, state, [] {}, geometry, true);
+}
+
+void SimulatedWindowManager::PlanLeavingMaximised()
+{
     m_maximised = false;
+    const Saved saved = *m_saved;
+    m_saved.reset();
+    const Change geometry = [this, saved] {
+        if (m_habits.tile)
+            m_server.Place(InTheTile(Offset()));
+        else
+            PlaceFrame(saved.corner, saved.client);
+    };
+    if (m_habits.maximisesInSteps)
+    {
+        const FrameBorders normal = saved.borders;
+        Then([this, normal] {
+            m_borders = normal;
+            Publish(Offset());
+            Reframe();
+        });
+        Then([this, saved] { PutFrame({saved.corner.x, m_server.TopWindow().y}, m_server.Client().Extent()); });
+        Then([this] { m_server.SetStates(States(true, false, false)); });
+        Then(geometry);
+        Then([this] { TellPlace(); });
+        Then([this] { m_server.SetStates(States(false, false, false)); });
+        return;
+    }
+    PlanParts(m_habits.leaving, [this] { m_server.SetStates(States(false, false, false)); }, [] {}, geometry, true,
+              GivesBackAnotherPlace());
+}
+
+void SimulatedWindowManager::PlanFullScreen(bool keepTheSize, bool maximisedToo)
+{
+    Save();
+    m_fullScreen = true;
+    m_maximised = maximisedToo;
+    const Size screen = m_server.Screen();
+    PlanParts(
+        m_habits.entering, [this, maximisedToo] { m_server.SetStates(States(maximisedToo, maximisedToo, true)); },
+        [this] {
+            if (m_habits.keepsTheFrameInFullScreen)
+                return;
+            // The frame's borders go only with the window's new size. Its
+            // frame window's X border goes at once.
+            if (m_habits.sizesTheFrameFirst)
+            {
+                m_framed = false;
+                Publish(Offset());
+                const Rect top = m_server.TopWindow();
+                m_server.PlaceFrameWindow(top, InTheFrameWindowWithoutItsBorder());
+                TellPlace();
+                return;
+            }
+            Unframe();
+        },
+        [this, keepTheSize, screen] {
+            const Size size = keepTheSize ? m_saved->client : screen;
+            const Rect client{0, 0, size.width, size.height};
+            if (!m_habits.sizesTheFrameFirst)
+            {
+                m_server.Place(client);
+                return;
+            }
+            m_server.PlaceFrameWindow(client, InTheFrameWindowWithoutItsBorder());
+            Next([this, client] {
+                Reframe();
+                m_server.Place(client);
+            });
+        },
+        m_habits.tellsPlacesInFullScreen);
+}
+
+void SimulatedWindowManager::PlanLeavingFullScreen()
+{
     m_fullScreen = false;
-    Tell(Happening::States);
+    m_maximised = false;
+    const Saved saved = *m_saved;
+    m_saved.reset();
+    PlanParts(
+        m_habits.leaving, [this] { m_server.SetStates(States(false, false, false)); },
+        [this] {
+            m_framed = true;
+            Publish(Offset());
+            Reframe();
+        },
+        [this, saved] {
+            // Where the frame goes back to, whether it is back yet or not.
+            const FrameBorders o = NormalOffset();
+            m_server.Place(m_habits.tile ? InTheTile(o)
+                                         : Rect{saved.corner.x + o.left, saved.corner.y + o.top, saved.client.width,
+                                                saved.client.height});
+        },
+        true, GivesBackAnotherPlace());
 }
 
-void SimulatedWindowManager::TellLate()
+void SimulatedWindowManager::PlanScreenChange(Size screen)
 {
-    if (m_habits.reportsLate)
-        Tell(Happening::Configure);
+    const Size before = m_server.Screen();
+    Then([this, screen] { m_server.ResizeScreen(screen); });
+    const Rect area = WorkAreaOn(m_habits, screen);
+    const Change publish = [this, area] {
+        m_workArea = area;
+        m_server.PublishWorkArea(area);
+        FitTheState();
+    };
+    switch (m_habits.onScreenChange)
+    {
+    case Habits::ScreenChanging::LeavesTheWindow:
+        Then(publish);
+        return;
+    case Habits::ScreenChanging::KeepsATenthOnTheScreen:
+        Then([this, publish, screen] {
+            publish();
+            if (!Movable())
+                return;
+            const Rect frame = m_server.TopWindow();
+            const FrameBorders o = Offset();
+            const int right = screen.width - (frame.width + 5) / 10;
+            const int bottom = screen.height - o.top - (m_server.Client().height + 5) / 10;
+            // Beyond that on either axis, the window goes back as far as that,
+            // and down to that line at the bottom, as openbox does.
+            if (frame.x > right || frame.y > bottom)
+                PutFrame({std::min(frame.x, right), bottom}, m_server.Client().Extent());
+        });
+        return;
+    case Habits::ScreenChanging::PushesTheWindowIn:
+        Then([this, publish, area] {
+            const Rect before = m_workArea;
+            publish();
+            if (!Movable())
+                return;
+            const Rect frame = m_server.TopWindow();
+            const auto pushed = [](int start, int length, int areaStart, int areaLength, int endBefore) {
+                if (start + length == endBefore)
+                    return areaStart + areaLength - length;
+                return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+            };
+            PutFrame({pushed(frame.x, frame.width, area.x, area.width, before.x + before.width),
+                      pushed(frame.y, frame.height, area.y, area.height, before.y + before.height)},
+                     m_server.Client().Extent());
+        });
+        return;
+    case Habits::ScreenChanging::ScalesThePlaceFirst:
+        Then([this, before, screen] {
+            if (!Movable())
+                return;
+            const Point corner = m_server.TopWindow().Origin();
+            PutFrame({corner.x * screen.width / before.width, corner.y * screen.height / before.height},
+                     m_server.Client().Extent());
+        });
+        Then(publish);
+        return;
+    }
 }
 
-Rect SimulatedWindowManager::InToolkitPixels(const Rect& r) const
+void SimulatedWindowManager::FitTheState()
 {
-    const int s = m_habits.scale;
-    return {r.x / s, r.y / s, r.width / s, r.height / s};
+    const Size screen = m_server.Screen();
+    // A maximised state that fills the screen is a full screen too.
+    if (m_fullScreen && (m_habits.fullScreens == Habits::FullScreening::FillsTheScreen || m_maximised))
+        m_server.Place({0, 0, screen.width, screen.height});
+    else if (m_maximised && m_habits.maximises == Habits::Maximising::FillsTheWorkArea)
+    {
+        const FrameBorders o = Offset();
+        PlaceFrame(m_workArea.Origin(), {m_workArea.width - o.left - o.right, m_workArea.height - o.top - o.bottom});
+    }
+    else if (m_maximised && m_habits.maximises == Habits::Maximising::MovesToTheCorner)
+        PlaceFrame(m_workArea.Origin(), m_server.Client().Extent());
+    else
+        return;
+    TellPlace();
 }
 
-FrameBorders SimulatedWindowManager::InToolkitPixels(const FrameBorders& b) const
+FrameBorders SimulatedWindowManager::Offset() const
 {
-    const int s = m_habits.scale;
-    return {b.left / s, b.right / s, b.top / s, b.bottom / s};
+    return m_framed ? NormalOffset() : FrameBorders{0, 0, 0, 0};
+}
+
+FrameBorders SimulatedWindowManager::NormalOffset() const
+{
+    if (m_habits.frame == Habits::Frame::OutsideX)
+        return {0, 0, 0, 0};
+    if (m_habits.drawsShadows)
+    {
+        const int s = m_habits.shadow;
+        return {m_borders.left + s, m_borders.right + s, m_borders.top + s, m_borders.bottom + s};
+    }
+    return m_borders;
+}
+
+Point SimulatedWindowManager::InTheFrameWindowWithoutItsBorder() const
+{
+    const FrameBorders o = NormalOffset();
+    return {std::max(0, o.left - 1), std::max(0, o.top - 1)};
+}
+
+void SimulatedWindowManager::PutFrame(Point corner, Size client)
+{
+    PlaceFrame(corner, client);
+    TellPlace();
+}
+
+void SimulatedWindowManager::PlaceFrame(Point corner, Size client)
+{
+    const FrameBorders o = Offset();
+    m_server.Place({corner.x + o.left, corner.y + o.top, client.width, client.height});
+}
+
+void SimulatedWindowManager::FitTheTile()
+{
+    FitTheTile(Offset());
+}
+
+void SimulatedWindowManager::FitTheTile(const FrameBorders& o)
+{
+    m_server.Place(InTheTile(o));
+    TellPlace();
+}
+
+Rect SimulatedWindowManager::InTheTile(const FrameBorders& o) const
+{
+    const Rect& tile = *m_habits.tile;
+    return {tile.x + o.left, tile.y + o.top, tile.width - o.left - o.right, tile.height - o.top - o.bottom};
+}
+
+void SimulatedWindowManager::TellPlace()
+{
+    if (!m_habits.tellsPlaces)
+        return;
+    m_server.TellPlace();
+    if (m_habits.tellsPlacesTwice)
+        m_server.TellPlace();
+}
+
+void SimulatedWindowManager::Unframe()
+{
+    m_framed = false;
+    Reframe();
+    Publish(Offset());
+}
+
+void SimulatedWindowManager::Reframe()
+{
+    if (m_habits.frame == Habits::Frame::Reparented)
+        m_server.SetFrame(Offset());
+    else if (m_habits.frame == Habits::Frame::XBorder)
+        m_server.SetBorder(Offset().left);
+}
+
+void SimulatedWindowManager::Publish(const FrameBorders& borders)
+{
+    if (m_habits.publishes != Habits::Publishing::Never)
+        m_server.SetFrameExtents(borders);
+}
+
+void SimulatedWindowManager::Save()
+{
+    if (m_saved)
+        return;
+    const bool clientsCorner = GivesBackAnotherPlace();
+    m_saved = Saved{clientsCorner ? m_server.Client().Origin() : m_server.TopWindow().Origin(),
+                    m_server.Client().Extent(), m_borders};
+}
+
+StatesChanged SimulatedWindowManager::States(bool maximisedOneWay, bool maximisedBothWays, bool fullScreen) const
+{
+    return {maximisedOneWay, maximisedBothWays, fullScreen, m_minimised};
+}
+
+bool SimulatedWindowManager::Movable() const
+{
+    return m_managed && !m_habits.tile && !m_maximised && !m_fullScreen;
 }

@@ -1,139 +1,143 @@
 #pragma once
 
+#include "simulated_x_server.h"
 #include "user_acts.h"
 #include "window_manager_habits.h"
 
-#include "app/placement/placement.h"
-
 #include <deque>
+#include <functional>
 #include <optional>
+#include <variant>
 
-// A window manager with the habits given, and the X server it runs on, for
-// the program's one window; with the toolkit's event source, which tells
-// the placement what happens as the program's own does: in the toolkit's
-// pixels, the window manager's states read with every place and size, and
-// the frame measured in the window tree with each until the window manager
-// publishes one. What the program asks is carried out at once, and so is
-// what the user does; what the window manager does in answer is told to the
-// placement event by event, as the program's main loop would.
+// What reaches the window manager, in the order it comes: the program's
+// requests, through the X server, and what the user does to the window.
+// Places and sizes are in the screen's pixels.
+struct ProgramMapsTheWindow
+{
+};
+
+// A move of the window's frame, as the toolkit asks it (the window's
+// gravity being the north-west's).
+struct ProgramMovesTheWindow
+{
+    Point corner;
+};
+
+struct ProgramSizesTheWindow
+{
+    Size client;
+};
+
+struct ProgramLeavesMaximised
+{
+};
+
+// The user lets go of the window at the end of a drag.
+struct UserLetsGo
+{
+};
+
+using WindowManagerInput = std::variant<ProgramMapsTheWindow, ProgramMovesTheWindow, ProgramSizesTheWindow,
+                                        ProgramLeavesMaximised, UserAct, UserLetsGo>;
+
+// A window manager with the habits given, for the program's one window on
+// the simulated X server. It takes what reaches it in order, at its own
+// pace: each input becomes a few changes to the window, made one at a time,
+// so that the program may read the events of each before the next.
 class SimulatedWindowManager
 {
 public:
-    explicit SimulatedWindowManager(const WindowManagerHabits& habits);
+    SimulatedWindowManager(const WindowManagerHabits& habits, SimulatedXServer& server);
 
-    // The program shows its window, of this outer size in the toolkit's
-    // pixels.
-    void Show(Size outer);
-    // What the program asks; the window manager answers once the program
-    // has read all it was told before.
-    void Carry(const PlacementAction& action);
-    // A drag is told one step at a time: a UserDrags to each place on the way.
-    void Do(const UserAct& act);
+    void Receive(const WindowManagerInput& input);
+    bool HasWork() const { return !m_changes.empty() || !m_work.empty(); }
+    // Makes the next change.
+    void Work();
 
-    // The next event the placement is told; nothing once the window manager
-    // has done all it had to.
-    std::optional<PlacementEvent> NextEvent();
-
-    // As the X server has it now, in the screen's pixels: the client area,
-    // and the frame's outer edge, or the client area where nothing frames
-    // it in X.
-    const Rect& Client() const { return m_client; }
-    Rect Frame() const;
-    bool IsOnScreen() const { return m_mapped && !m_minimised; }
     bool IsMaximised() const { return m_maximised; }
     bool IsFullScreen() const { return m_fullScreen; }
-    // Whether the toolkit holds the window to its own size.
-    bool IsSizeHeld() const { return m_sizeHeld; }
+    bool IsMinimised() const { return m_minimised; }
+    // The work area the window manager tells the program.
+    Rect PublishedWorkArea() const;
 
 private:
-    // What the window system has to tell, in the order it happened.
-    enum class Happening
-    {
-        Shown,
-        Configure,
-        FrameExtents,
-        Map,
-        States,
-        // The event source measuring the window tree, as it does after a
-        // change of state.
-        FrameTree,
-    };
-    struct Report
-    {
-        Happening happening;
-        Rect client;
-        FrameBorders extents;
-    };
-    // What the window manager does once the program has read all it was
-    // told: sets the states it sets late, publishes the frame it publishes
-    // late, answers what the program asked, and gives the size it gives
-    // late.
-    void CatchUp();
-    void Answer(const PlacementAction& request);
-    void Tell(Happening happening);
-    void TellConfigure();
-    // The frame as the window tree has it, and as the window manager
-    // publishes it.
-    FrameBorders TreeBorders() const;
-    FrameBorders PublishedBorders() const;
-    bool Publishes() const { return m_habits.publishes != WindowManagerHabits::Publishing::Never; }
-    void MoveFrameTo(Point corner);
+    using Change = std::function<void()>;
+
+    void Plan(const WindowManagerInput& input);
+    void PlanUserAct(const UserAct& act);
+    void Then(Change change) { m_changes.push_back(std::move(change)); }
+    // The change that comes right after the one being made.
+    void Next(Change change) { m_changes.push_front(std::move(change)); }
+    // Each part of a state change, in the habit's order; the place told
+    // where it is told. All at once, or each a change of its own.
+    void PlanParts(const std::vector<WindowManagerHabits::Part>& order, const Change& state, const Change& frame,
+                   const Change& geometry, bool tellsThePlace, bool atOnce = false);
+    // Whether it gives the window back out of a state to another place than
+    // the one it had, and so does so at once with the state's end: a place
+    // given back later could not be told from the user's move.
+    bool GivesBackAnotherPlace() const;
+
+    void PlanShowing();
+    void PlanMaximising();
+    void PlanLeavingMaximised();
+    void PlanFullScreen(bool keepTheSize, bool maximisedToo);
+    void PlanLeavingFullScreen();
+    void PlanScreenChange(Size screen);
+    // Fits a maximised or full-screen window to the screen and work area.
+    void FitTheState();
+
+    // Where the client area is in the frame: the frame's borders in the
+    // window tree, none while the window fills the screen; and the normal
+    // state's.
+    FrameBorders Offset() const;
+    FrameBorders NormalOffset() const;
+    // Puts the frame's corner here, in the frame the window has now, and the
+    // window at the size given; and tells the window where it is.
+    void PlaceFrame(Point corner, Size client);
+    void PutFrame(Point corner, Size client);
+    // Where the window is in its frame window once that has lost its X
+    // border of a pixel, part of the frame's borders (fluxbox's, for a full
+    // screen).
+    Point InTheFrameWindowWithoutItsBorder() const;
     void FitTheTile();
-    // Keeps the window's place and size to give back when it leaves a
-    // maximised or full-screen state.
+    void FitTheTile(const FrameBorders& offset);
+    // The client area in the tile, in a frame of these borders.
+    Rect InTheTile(const FrameBorders& offset) const;
+    void TellPlace();
+    // Takes the window's frame away, or gives it back.
+    void Unframe();
+    void Reframe();
+    void Publish(const FrameBorders& borders);
+    // The frame's corner, the window's size and the frame's borders, kept
+    // to give back.
     void Save();
-    void GiveBackSaved();
-    void Maximise();
-    void FillTheScreen(bool keepTheSize);
-    void RestoreFromMaximised();
-    void RestoreFromFullScreen();
-    // Takes the maximised and full-screen states away, at once or late.
-    void ClearStates();
-    // The window's place and size told once more, after all else the
-    // window manager did for a change of state, where it does that.
-    void TellLate();
-    Rect InToolkitPixels(const Rect& r) const;
-    FrameBorders InToolkitPixels(const FrameBorders& b) const;
+    StatesChanged States(bool maximisedOneWay, bool maximisedBothWays, bool fullScreen) const;
+    bool Movable() const;
 
     const WindowManagerHabits m_habits;
-    Size m_outer{};
-    Rect m_client{};
+    SimulatedXServer& m_server;
+    // What it is to do, in order: each input, and work it left for later,
+    // planned into changes when it comes to it.
+    std::deque<Change> m_work;
+    std::deque<Change> m_changes;
+
+    // The work area it publishes.
+    Rect m_workArea;
     FrameBorders m_borders;
-    // Whether the window manager has taken the window in, and whether the
-    // window has its frame: not while it fills the screen.
-    bool m_managed = false;
     bool m_framed = true;
-    bool m_mapped = false;
+    bool m_managed = false;
     bool m_minimised = false;
     bool m_maximised = false;
     bool m_fullScreen = false;
-    // While the window manager is placing the window: until it has done
-    // all it does to show it, or taken a move.
+    // Until it has done all it does to show the window, or taken a move.
     bool m_placing = true;
-    bool m_sizeHeld = true;
-    // Where the frame was, and the client area's size, before the window
-    // was maximised or made to fill the screen.
+    // Whether the user last moved the window through the window manager.
+    bool m_movedThroughItself = false;
     struct Saved
     {
-        Point frame;
-        Size size;
+        Point corner;
+        Size client;
+        FrameBorders borders;
     };
     std::optional<Saved> m_saved;
-    // States the window manager sets only once the program has read the
-    // place and size that go with them.
-    std::optional<StateChanged> m_statesLater;
-    // The size for a maximised state the window manager is yet to give.
-    std::optional<Size> m_lateSize;
-    // Whether the window manager is yet to publish the frame it gave back.
-    bool m_publishLater = false;
-
-    // The frame the window manager has published, as the window's
-    // property holds it.
-    FrameBorders m_extents{0, 0, 0, 0};
-    std::deque<Report> m_reports;
-    std::deque<PlacementAction> m_requests;
-    // What the event source has told.
-    StateChanged m_toldStates{false, false};
-    bool m_toldPublished = false;
-    std::optional<FrameBorders> m_toldMeasured;
 };

@@ -1,27 +1,55 @@
 // The simulated window manager, set to the habits of a recorded one, does
-// to the window what the recorded one did: driven by what the user did in a
-// recording, the window ends where it ended, and the placement asks for the
-// same moves and states. The resizes it asks for are not compared: before
-// the window is mapped the toolkit sizes it by guesses of its own, which
-// the simulation does not copy.
+// to the window what the recorded one did. Driven by what the user did in a
+// recording, it makes the program's event source tell the placement the
+// same events from the map on, the placement answers the same, and the
+// window ends where it ended. Before the map, the toolkit sizes the window
+// by guesses of its own, which the simulation copies only in part.
 #include "simulated_desktop.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 
 namespace
 {
 
-// What the placement asked for, but the resizes.
-std::vector<PlacementAction> AskedBesidesResizes(const std::vector<RecordedStep>& steps)
+// What happened from the window's map on, a line each as the table writes
+// it: the events the placement was told, with what the user did between
+// them, or the placement's answers. A habit copies what a window manager
+// does, not each step it takes on the way: the places and sizes it gives
+// the window between the user's acts are left out, and so are the events
+// that depend on how fast it goes (when the program caught up with the X
+// server, the work area it read when it came to a change of the screen).
+// A line the same as the one before it says nothing new, and is left out
+// too. The states, the frames, the answers and where the window ends stay.
+std::vector<std::string> FromTheMapOn(const std::vector<RecordedStep>& steps, bool answers)
 {
-    std::vector<PlacementAction> asked;
-    for (const RecordedStep& step : steps)
-        if (const auto* action = std::get_if<PlacementAction>(&step); action && !std::holds_alternative<Resize>(*action))
-            asked.push_back(*action);
-    return asked;
+    const auto mapped = std::find_if(steps.begin(), steps.end(), [](const RecordedStep& step) {
+        const auto* fact = std::get_if<WindowFact>(&step);
+        return fact && std::holds_alternative<WindowMapped>(*fact);
+    });
+    std::vector<std::string> lines;
+    for (auto step = mapped; step != steps.end(); ++step)
+    {
+        std::ostringstream line;
+        const auto* event = std::get_if<PlacementEvent>(&*step);
+        const auto* action = std::get_if<PlacementAction>(&*step);
+        const auto* act = std::get_if<UserAct>(&*step);
+        if (answers && action)
+            line << *action;
+        else if (!answers && event && !std::holds_alternative<ProgramCaughtUp>(*event)
+                 && !std::holds_alternative<WorkAreaChanged>(*event) && !std::holds_alternative<Configured>(*event))
+            line << *event;
+        else if (!answers && act)
+            line << *act;
+        else
+            continue;
+        if (lines.empty() || lines.back() != line.str())
+            lines.push_back(line.str());
+    }
+    return lines;
 }
 
 // The habits of the window manager a recording was made under: the longest
@@ -35,6 +63,22 @@ const WindowManagerHabits* HabitsOf(const PlacementRecording& recording)
     return found ? &found->habits : nullptr;
 }
 
+// Those habits on the screen the recording started on: a large one where
+// the screen then changes size.
+WindowManagerHabits OnTheRecordedScreen(WindowManagerHabits habits, const PlacementRecording& recording)
+{
+    for (const RecordedStep& step : recording.steps)
+        if (const auto* fact = std::get_if<WindowFact>(&step))
+            if (const auto* shows = std::get_if<ProgramShows>(fact))
+            {
+                const Size screen{shows->monitor.width * habits.scale, shows->monitor.height * habits.scale};
+                habits.workArea = WorkAreaOn(habits, screen);
+                habits.screen = screen;
+                break;
+            }
+    return habits;
+}
+
 class SimulatedHabits : public testing::TestWithParam<PlacementRecording>
 {
 };
@@ -44,13 +88,18 @@ TEST_P(SimulatedHabits, DoWhatTheRecordedWindowManagerDid)
     const PlacementRecording& recording = GetParam();
     const WindowManagerHabits* habits = HabitsOf(recording);
     ASSERT_NE(habits, nullptr) << "no habits for " << recording.name;
-    SimulatedDesktop desktop(*habits);
+    SimulatedDesktop desktop(OnTheRecordedScreen(*habits, recording));
+    desktop.SettleInTurn();
     for (const RecordedStep& step : recording.steps)
         if (const auto* act = std::get_if<UserAct>(&step))
+        {
             desktop.Do(*act);
+            desktop.SettleInTurn();
+        }
     const PlacementRecording replayed = desktop.Transcript(recording.name);
-    EXPECT_EQ(replayed.ends, recording.ends) << replayed;
-    EXPECT_EQ(AskedBesidesResizes(replayed.steps), AskedBesidesResizes(recording.steps)) << replayed;
+    EXPECT_EQ(FromTheMapOn(replayed.steps, false), FromTheMapOn(recording.steps, false)) << replayed;
+    EXPECT_EQ(FromTheMapOn(replayed.steps, true), FromTheMapOn(recording.steps, true));
+    EXPECT_EQ(replayed.ends, recording.ends);
     EXPECT_TRUE(desktop.Faults().empty());
 }
 

@@ -17,9 +17,17 @@ struct UserDrags
     Point frame;
 };
 
-// Moves the window to this place in one step, as a keyboard move, a snap
-// to a screen edge or `xdotool windowmove` does.
+// Moves the window to this place in one step, as `xdotool windowmove`
+// does: by the window's own request.
 struct UserMoves
+{
+    Point frame;
+};
+
+// Moves the window to this place in one step through the window manager, as
+// a pager or a keyboard move does (_NET_MOVERESIZE_WINDOW, by the client
+// area's corner).
+struct UserMovesThroughTheWindowManager
 {
     Point frame;
 };
@@ -36,6 +44,11 @@ struct UserRestores
 // Asks for the window maximised, as a window menu, a key binding or a
 // pager does.
 struct UserAsksMaximised
+{
+};
+
+// Takes the maximised state away, as awesome's key Super+M does.
+struct UserLeavesMaximised
 {
 };
 
@@ -59,8 +72,26 @@ struct UserChangesTheme
     FrameBorders frame;
 };
 
-using UserAct = std::variant<UserDrags, UserMoves, UserMinimises, UserRestores, UserAsksMaximised, UserAsksFullScreen,
-                             UserLeavesFullScreen, UserSwitchesWorkspace, UserChangesTheme>;
+// Gives the screen this size, in its pixels, as unplugging a monitor or
+// choosing another resolution does.
+struct UserResizesTheScreen
+{
+    Size screen;
+};
+
+// Stops the program, as SIGSTOP does, or lets it go on: while it is stopped
+// it reads none of its events, and the window manager goes on without it.
+struct UserStopsTheProgram
+{
+};
+
+struct UserLetsTheProgramGoOn
+{
+};
+
+using UserAct = std::variant<UserDrags, UserMoves, UserMovesThroughTheWindowManager, UserMinimises, UserRestores, UserAsksMaximised, UserLeavesMaximised,
+                             UserAsksFullScreen, UserLeavesFullScreen, UserSwitchesWorkspace, UserChangesTheme,
+                             UserResizesTheScreen, UserStopsTheProgram, UserLetsTheProgramGoOn>;
 
 // Written as the placement's tables write it.
 std::ostream& operator<<(std::ostream& out, const UserAct& act);

@@ -25,6 +25,25 @@ constexpr int WindowSideScaledTo(int percent)
     return WINDOW_SIDE * percent / 100;
 }
 
+// The main window's outer frame is centred in the work area, the part of the
+// screen that panels leave to windows: where its top-left corner goes, on
+// one axis, in an area that starts there and is that long. An odd pixel
+// left over goes to the right and below.
+constexpr int CentredAt(int areaStart, int areaLength, int side)
+{
+    return areaStart + (areaLength - side) / 2;
+}
+
+// When the screen changes size, a window the user moved goes where the user
+// put it if it is wholly inside the new work area there. Otherwise it goes
+// the least distance from there that brings it wholly inside: where its
+// top-left corner goes, on one axis, as for CentredAt. A window never moved
+// is centred again.
+constexpr int KeptInsideAt(int areaStart, int areaLength, int start, int side)
+{
+    return start < areaStart ? areaStart : start + side > areaStart + areaLength ? areaStart + areaLength - side : start;
+}
+
 // How often the main window asks for a frame of the ball.
 constexpr std::chrono::milliseconds TIMER_INTERVAL(10);
 
