@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -28,7 +30,9 @@ void PrintTo(const DesktopCase& desktop, std::ostream* out)
     *out << desktop.name;
 }
 
-std::string CaseName(const testing::TestParamInfo<DesktopCase>& info)
+// A case's name in the test's, for every kind of case here.
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info)
 {
     return info.param.name;
 }
@@ -109,6 +113,67 @@ std::string Listed(const std::vector<std::vector<std::string>>& given)
     return listed;
 }
 
+// Asks for a full screen and, once the window manager has given it and the
+// program has seen it, asks for its end, as a user leaves it only once it
+// shows: a test at full speed would otherwise take it back before a slow
+// program had seen it. Whether the window left it.
+testing::AssertionResult GoesFullScreenAndBack(XClient& client, Window window)
+{
+    client.ChangeState(window, true, FULL_SCREEN);
+    if (!PollUntil([&] { return Holds(client.AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
+        return testing::AssertionFailure() << "the window was not made full screen";
+    if (!client.HasCaughtUp(window))
+        return testing::AssertionFailure() << "the program did not answer a ping";
+    client.ChangeState(window, false, FULL_SCREEN);
+    if (!PollUntil([&] { return !Holds(client.AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
+        return testing::AssertionFailure() << "the window did not leave the full screen";
+    return testing::AssertionSuccess();
+}
+
+// Whether the window manager comes to give the window both maximised
+// states, watched since XClient::WatchStates, which the program may take
+// away at once.
+testing::AssertionResult ComesToBeMaximised(XClient& client, Window window)
+{
+    if (PollUntil([&] { return WasMaximised(client.StatesGiven(window)); }))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the window was not maximised; its states were "
+                                       << Listed(client.StatesGiven(window));
+}
+
+// Whether the window manager comes to give the window a maximised state,
+// one way or both, watched since XClient::WatchStates: fluxbox gives a window
+// of a fixed size one way first, and the program may take it away before
+// fluxbox gives the other.
+testing::AssertionResult ComesToBeMaximisedAtAll(XClient& client, Window window)
+{
+    const auto given = [&] {
+        const std::vector<std::vector<std::string>> states = client.StatesGiven(window);
+        return std::any_of(states.begin(), states.end(), IsMaximisedAtAll);
+    };
+    if (PollUntil(given))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the window was not maximised; its states were "
+                                       << Listed(client.StatesGiven(window));
+}
+
+// Whether the window comes to be maximised in neither way.
+testing::AssertionResult LeavesTheMaximisedStates(XClient& client, Window window)
+{
+    if (PollUntil([&] { return !IsMaximisedAtAll(client.AtomNames(window, "_NET_WM_STATE")); }))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the window stayed maximised, at " << client.OuterFrame(window);
+}
+
+// Moves the window in one step through the window manager, as a keyboard
+// move or a pager does (_NET_MOVERESIZE_WINDOW), so that its outer frame
+// goes from where it is placed to the place.
+void MoveThroughTheWindowManager(XClient& client, Window window, const Rect& placed, Point to)
+{
+    const Rect area = client.Geometry(window);
+    client.Move(window, area.x + to.x - placed.x, area.y + to.y - placed.y);
+}
+
 class PlacementTest : public MainWindowTest, public testing::WithParamInterface<DesktopCase>
 {
 protected:
@@ -153,9 +218,11 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CentredPlacementTest,
                                  {"Marco", WindowManagerKind::Marco, std::nullopt},
                                  {"Muffin", WindowManagerKind::Muffin, std::nullopt},
                                  {"Sway", WindowManagerKind::Sway, std::nullopt},
+                                 {"I3", WindowManagerKind::I3, std::nullopt},
+                                 {"Cwm", WindowManagerKind::Cwm, std::nullopt},
                              },
                              {WindowManagerKind::Labwc, WindowManagerKind::KWinWayland})),
-                         CaseName);
+                         CaseName<DesktopCase>);
 
 // A tiling window manager makes the window its tile, fixed size or not: the
 // ball is round and centred in it.
@@ -171,7 +238,7 @@ TEST_P(TiledTest, ShowsTheRoundBallCentredInTheTile)
 INSTANTIATE_TEST_SUITE_P(Desktops, TiledTest,
                          testing::Values(DesktopCase{"Herbstluftwm", WindowManagerKind::Herbstluftwm, std::nullopt},
                                          DesktopCase{"Spectrwm", WindowManagerKind::Spectrwm, std::nullopt}),
-                         CaseName);
+                         CaseName<DesktopCase>);
 
 // A full screen, which window menus and key bindings ask for, is the user's
 // wish: the ball is round and whole in the middle of the screen, and leaving
@@ -199,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenTest,
                                          DesktopCase{"Jwm", WindowManagerKind::Jwm, std::nullopt},
                                          DesktopCase{"Xfwm", WindowManagerKind::Xfwm, std::nullopt},
                                          DesktopCase{"Sway", WindowManagerKind::Sway, std::nullopt}),
-                         CaseName);
+                         CaseName<DesktopCase>);
 
 // A maximise request, as a pager, a key binding or a window menu sends it,
 // changes nothing: the window leaves the maximised state the window manager
@@ -213,10 +280,7 @@ TEST_P(MaximiseTest, LeavesTheWindowAtItsSizeAndPlace)
     ASSERT_TRUE(OuterFrameStaysAt(*client, window, placed));
     client->WatchStates(window);
     client->ChangeState(window, true, MAXIMISED_VERTICALLY, MAXIMISED_HORIZONTALLY);
-    // The window manager has carried the request out once it gives the
-    // window both states, which the program may take away at once.
-    ASSERT_TRUE(PollUntil([&] { return WasMaximised(client->StatesGiven(window)); }))
-        << "the window was not maximised; its states were " << Listed(client->StatesGiven(window));
+    ASSERT_TRUE(ComesToBeMaximised(*client, window));
     Rect outer{};
     EXPECT_TRUE(PollUntil([&] {
         outer = client->OuterFrame(window);
@@ -229,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, MaximiseTest,
                          testing::ValuesIn(WithWaylandDesktops({{"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
                                                                 {"Sway", WindowManagerKind::Sway, std::nullopt}},
                                                                {WindowManagerKind::Labwc})),
-                         CaseName);
+                         CaseName<DesktopCase>);
 
 // A window the user has moved stays where the user put it, also once
 // minimised and restored.
@@ -256,7 +320,7 @@ TEST_P(MovedByTheUserTest, StaysWhereTheUserPutItWhenMinimisedAndRestored)
 INSTANTIATE_TEST_SUITE_P(Desktops, MovedByTheUserTest,
                          testing::Values(DesktopCase{"Ctwm", WindowManagerKind::Ctwm, std::nullopt},
                                          DesktopCase{"Openbox", WindowManagerKind::Openbox, std::nullopt}),
-                         CaseName);
+                         CaseName<DesktopCase>);
 
 // How the user moves the window.
 enum class UserMove
@@ -301,11 +365,6 @@ void PrintTo(const UserMoveCase& moveCase, std::ostream* out)
     *out << moveCase.name;
 }
 
-std::string UserMoveCaseName(const testing::TestParamInfo<UserMoveCase>& info)
-{
-    return info.param.name;
-}
-
 // A window the user has moved stays where the user put it: through a full
 // screen and back, and through a maximise request, which either changes
 // nothing or is undone.
@@ -321,11 +380,10 @@ protected:
     // Moves the window, placed, so that its outer frame goes to the place.
     void MoveAsTheUser(const Rect& placed, Point to)
     {
-        const Rect area = client->Geometry(window);
         switch (GetParam().move)
         {
         case UserMove::AskingTheWindowManager:
-            client->Move(window, area.x + to.x - placed.x, area.y + to.y - placed.y);
+            MoveThroughTheWindowManager(*client, window, placed, to);
             break;
         case UserMove::ByTheWindowsRequest:
             client->RequestMove(window, to);
@@ -333,7 +391,7 @@ protected:
         case UserMove::Dragging:
         {
             // By the title bar, a little way in from the frame's corner.
-            const Point grab{placed.x + 100, area.y - 8};
+            const Point grab{placed.x + 100, client->Geometry(window).y - 8};
             ASSERT_TRUE(client->Drag(window, grab, {grab.x + to.x - placed.x, grab.y + to.y - placed.y}))
                 << "the window did not follow the pointer";
             break;
@@ -351,14 +409,7 @@ TEST_P(MovedByTheUserThroughStatesTest, StaysWhereTheUserPutItThroughAFullScreen
     ASSERT_NO_FATAL_FAILURE(MoveAsTheUser(placed, moved.Origin()));
     ASSERT_TRUE(OuterFrameStaysAt(*client, window, moved)) << "moved by the user";
 
-    client->ChangeState(window, true, FULL_SCREEN);
-    ASSERT_TRUE(PollUntil([&] { return Holds(client->AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
-        << "the window was not made full screen";
-    // Left once the program has seen it, as a user leaves it once it shows.
-    ASSERT_TRUE(client->HasCaughtUp(window)) << "the program did not answer a ping";
-    client->ChangeState(window, false, FULL_SCREEN);
-    ASSERT_TRUE(PollUntil([&] { return !Holds(client->AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
-        << "the window did not leave the full screen";
+    ASSERT_TRUE(GoesFullScreenAndBack(*client, window));
     ASSERT_TRUE(OuterFrameStaysAt(*client, window, moved)) << "after a full screen and back";
 
     // A window manager that maximises the window has it back once the
@@ -368,8 +419,7 @@ TEST_P(MovedByTheUserThroughStatesTest, StaysWhereTheUserPutItThroughAFullScreen
     const bool maximises = GetParam().maximising != Maximising::Refused;
     if (maximises)
     {
-        ASSERT_TRUE(PollUntil([&] { return WasMaximised(client->StatesGiven(window)); }))
-            << "the window was not maximised; its states were " << Listed(client->StatesGiven(window));
+        ASSERT_TRUE(ComesToBeMaximised(*client, window));
         if (GetParam().maximising == Maximising::UndoneByTheUser)
         {
             // With the pointer on the window, which has the focus then.
@@ -377,8 +427,7 @@ TEST_P(MovedByTheUserThroughStatesTest, StaysWhereTheUserPutItThroughAFullScreen
             client->MovePointer(area.x + area.width / 2, area.y + area.height / 2);
             client->PressKey("m", {"Super_L"});
         }
-        ASSERT_TRUE(PollUntil([&] { return !IsMaximisedAtAll(client->AtomNames(window, "_NET_WM_STATE")); }))
-            << "the window stayed maximised, at " << client->OuterFrame(window);
+        ASSERT_TRUE(LeavesTheMaximisedStates(*client, window));
     }
     EXPECT_TRUE(OuterFrameStaysAt(*client, window, moved)) << "after a maximise request";
     EXPECT_EQ(WasMaximised(client->StatesGiven(window)), maximises)
@@ -403,6 +452,223 @@ INSTANTIATE_TEST_SUITE_P(
         {"AwesomeDragged", WindowManagerKind::Awesome, UserMove::Dragging, Maximising::UndoneByTheUser},
         {"LabwcMovedAtOnce", WindowManagerKind::Labwc, UserMove::ByTheWindowsRequest, Maximising::Undone},
     })),
-    UserMoveCaseName);
+    CaseName<UserMoveCase>);
+
+// A window manager, and whether the user moved the window before the screen
+// shrinks.
+struct ShrinkingScreenCase
+{
+    std::string name;
+    WindowManagerKind windowManager;
+    bool movedByTheUser;
+};
+
+void PrintTo(const ShrinkingScreenCase& shrinkingCase, std::ostream* out)
+{
+    *out << shrinkingCase.name;
+}
+
+// A screen that shrinks under the window, from LARGE_SCREEN to the usual
+// size, as when a monitor is unplugged or its resolution lowered, leaves the
+// window wholly in the new work area: centred there, as at start, where the
+// user never moved it, and wholly inside it where the user had put it near
+// the large screen's far corner, beyond the small one.
+class ShrinkingScreenTest : public MainWindowTest, public testing::WithParamInterface<ShrinkingScreenCase>
+{
+protected:
+    void SetUp() override
+    {
+        StartDesktop(GetParam().windowManager, {{}, std::nullopt, LARGE_SCREEN});
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+    }
+};
+
+TEST_P(ShrinkingScreenTest, LeavesTheWindowInTheNewWorkArea)
+{
+    // Placed, as the user sees it once it stays there.
+    const Rect placed = PromisedOuterFrame(*client);
+    ASSERT_TRUE(OuterFrameStaysAt(*client, window, placed));
+    if (GetParam().movedByTheUser)
+    {
+        const Rect moved{1500, 700, placed.width, placed.height};
+        MoveThroughTheWindowManager(*client, window, placed, moved.Origin());
+        ASSERT_TRUE(OuterFrameStaysAt(*client, window, moved)) << "moved by the user";
+    }
+
+    const Rect smallScreen{0, 0, XServer::WIDTH, XServer::HEIGHT};
+    client->ResizeScreen(smallScreen.Extent());
+    Rect area{};
+    ASSERT_TRUE(PollUntil([&] { return (area = CentringArea(*client)) == smallScreen; }))
+        << "the work area did not follow the screen: it is " << area;
+    if (GetParam().movedByTheUser)
+    {
+        EXPECT_TRUE(OuterFrameStaysWithin(*client, window, area));
+        EXPECT_EQ(client->OuterFrame(window).Extent(), placed.Extent());
+    }
+    else
+        EXPECT_TRUE(OuterFrameStaysAt(*client, window, PromisedOuterFrame(*client)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ShrinkingScreenTest,
+                         testing::ValuesIn(std::vector<ShrinkingScreenCase>{
+                             {"OpenboxNeverMoved", WindowManagerKind::Openbox, false},
+                             {"OpenboxMovedByTheUser", WindowManagerKind::Openbox, true},
+                             {"XfwmNeverMoved", WindowManagerKind::Xfwm, false},
+                             {"XfwmMovedByTheUser", WindowManagerKind::Xfwm, true},
+                             {"KWinNeverMoved", WindowManagerKind::KWin, false},
+                             {"KWinMovedByTheUser", WindowManagerKind::KWin, true},
+                             {"MutterNeverMoved", WindowManagerKind::Mutter, false},
+                             {"MutterMovedByTheUser", WindowManagerKind::Mutter, true},
+                         }),
+                         CaseName<ShrinkingScreenCase>);
+
+// What the user asks for, over and over.
+enum class RoundTrip
+{
+    // A full screen, and its end.
+    FullScreenAndBack,
+    // A maximise request, which the program undoes.
+    MaximiseRequest,
+    // A maximise request the window manager refuses for a window of a fixed
+    // size, as openbox and KWin do: nothing may come of it.
+    RefusedMaximiseRequest,
+};
+
+// A window manager, the round trip the user makes under it, and how many
+// times.
+struct RoundTripCase
+{
+    std::string name;
+    WindowManagerKind windowManager;
+    RoundTrip trip;
+    int times;
+};
+
+void PrintTo(const RoundTripCase& tripCase, std::ostream* out)
+{
+    *out << tripCase.name;
+}
+
+// Round trips bring the window back where it was, to the pixel, each time:
+// an error of a pixel, however small, would add up over the trips a user
+// makes.
+class RoundTripsTest : public MainWindowTest, public testing::WithParamInterface<RoundTripCase>
+{
+protected:
+    void SetUp() override
+    {
+        StartDesktop(GetParam().windowManager);
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+    }
+
+    testing::AssertionResult MakesTheTrip()
+    {
+        switch (GetParam().trip)
+        {
+        case RoundTrip::FullScreenAndBack:
+            return GoesFullScreenAndBack(*client, window);
+        case RoundTrip::MaximiseRequest:
+            client->WatchStates(window);
+            client->ChangeState(window, true, MAXIMISED_VERTICALLY, MAXIMISED_HORIZONTALLY);
+            if (testing::AssertionResult maximised = ComesToBeMaximisedAtAll(*client, window); !maximised)
+                return maximised;
+            return LeavesTheMaximisedStates(*client, window);
+        case RoundTrip::RefusedMaximiseRequest:
+            client->ChangeState(window, true, MAXIMISED_VERTICALLY, MAXIMISED_HORIZONTALLY);
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "no such round trip";
+    }
+};
+
+TEST_P(RoundTripsTest, BringTheWindowBackWhereItWasEachTime)
+{
+    // Placed, as the user sees it once it stays there.
+    const Rect placed = PromisedOuterFrame(*client);
+    ASSERT_TRUE(OuterFrameStaysAt(*client, window, placed));
+    for (int trip = 1; trip <= GetParam().times; ++trip)
+    {
+        ASSERT_TRUE(MakesTheTrip()) << "on round trip " << trip;
+        EXPECT_TRUE(OuterFrameStaysAt(*client, window, placed)) << "after round trip " << trip;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, RoundTripsTest,
+    testing::ValuesIn(std::vector<RoundTripCase>{
+        {"OpenboxFullScreen", WindowManagerKind::Openbox, RoundTrip::FullScreenAndBack, 5},
+        {"OpenboxMaximiseRequests", WindowManagerKind::Openbox, RoundTrip::RefusedMaximiseRequest, 10},
+        {"KWinFullScreen", WindowManagerKind::KWin, RoundTrip::FullScreenAndBack, 5},
+        {"KWinMaximiseRequests", WindowManagerKind::KWin, RoundTrip::RefusedMaximiseRequest, 10},
+        {"FluxboxFullScreen", WindowManagerKind::Fluxbox, RoundTrip::FullScreenAndBack, 5},
+        {"FluxboxMaximiseRequests", WindowManagerKind::Fluxbox, RoundTrip::MaximiseRequest, 10},
+        {"FvwmMaximiseRequests", WindowManagerKind::Fvwm, RoundTrip::MaximiseRequest, 10},
+        {"I3FullScreen", WindowManagerKind::I3, RoundTrip::FullScreenAndBack, 5},
+        {"CwmFullScreen", WindowManagerKind::Cwm, RoundTrip::FullScreenAndBack, 5},
+        {"CwmMaximiseRequests", WindowManagerKind::Cwm, RoundTrip::MaximiseRequest, 10},
+    }),
+    CaseName<RoundTripCase>);
+
+// A window manager, and whether the program reads its events late: stopped,
+// as by SIGSTOP, while the user acts, and let go on after.
+struct FullScreenSoonCase
+{
+    std::string name;
+    WindowManagerKind windowManager;
+    bool programStopped;
+};
+
+void PrintTo(const FullScreenSoonCase& soonCase, std::ostream* out)
+{
+    *out << soonCase.name;
+}
+
+// The user moves the window and asks for a full screen a quarter of a
+// second later, as a quick hand does. The window manager may set the full
+// screen before the program has read the move, and a busy program reads
+// both only after both happened. The window comes back from the full screen
+// where the user put it.
+class FullScreenSoonAfterAMoveTest : public MainWindowTest, public testing::WithParamInterface<FullScreenSoonCase>
+{
+protected:
+    void SetUp() override
+    {
+        StartDesktop(GetParam().windowManager);
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+    }
+};
+
+TEST_P(FullScreenSoonAfterAMoveTest, LeavesTheWindowWhereTheUserPutIt)
+{
+    // The pace of a quick hand between the two acts.
+    constexpr std::chrono::milliseconds QUICK_HAND(250);
+    const Rect placed = PromisedOuterFrame(*client);
+    ASSERT_TRUE(OuterFrameStaysAt(*client, window, placed));
+    const Rect moved{placed.x - 150, placed.y - 45, placed.width, placed.height};
+    if (GetParam().programStopped)
+        program->Signal(SIGSTOP);
+    MoveThroughTheWindowManager(*client, window, placed, moved.Origin());
+    std::this_thread::sleep_for(QUICK_HAND);
+    client->ChangeState(window, true, FULL_SCREEN);
+    ASSERT_TRUE(PollUntil([&] { return Holds(client->AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
+        << "the window was not made full screen";
+    if (GetParam().programStopped)
+        program->Signal(SIGCONT);
+    // Left once the program has seen it, as a user leaves it once it shows.
+    ASSERT_TRUE(client->HasCaughtUp(window)) << "the program did not answer a ping";
+    client->ChangeState(window, false, FULL_SCREEN);
+    ASSERT_TRUE(PollUntil([&] { return !Holds(client->AtomNames(window, "_NET_WM_STATE"), FULL_SCREEN); }))
+        << "the window did not leave the full screen";
+    EXPECT_TRUE(OuterFrameStaysAt(*client, window, moved)) << "after the full screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenSoonAfterAMoveTest,
+                         testing::ValuesIn(std::vector<FullScreenSoonCase>{
+                             {"Openbox", WindowManagerKind::Openbox, false},
+                             {"OpenboxProgramStopped", WindowManagerKind::Openbox, true},
+                             {"KWin", WindowManagerKind::KWin, false},
+                             {"KWinProgramStopped", WindowManagerKind::KWin, true},
+                         }),
+                         CaseName<FullScreenSoonCase>);
 
 } // namespace

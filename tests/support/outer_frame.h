@@ -19,3 +19,7 @@ testing::AssertionResult OuterFrameComesTo(XClient& client, Window window, const
 // a second after: neither the window manager nor the program moves it on a
 // moment later.
 testing::AssertionResult OuterFrameStaysAt(XClient& client, Window window, const Rect& expected);
+
+// Whether it comes to lie wholly within the area and still lies there at
+// every look for a second after.
+testing::AssertionResult OuterFrameStaysWithin(XClient& client, Window window, const Rect& area);
