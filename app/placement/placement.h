@@ -105,37 +105,35 @@ bool operator==(const KeepToolkitFromFrames& a, const KeepToolkitFromFrames& b);
 std::ostream& operator<<(std::ostream& out, const PlacementEvent& event);
 std::ostream& operator<<(std::ostream& out, const PlacementAction& action);
 
-// The window's home is the centre of the work area, for its outer frame at
-// its fixed size, until the user moves it. Then it is wherever the user put
-// it. The placement is in one of these states:
-// - Hidden, until the program shows the window;
-// - Waiting, until the window is on the screen with its frame and place
-//   known, and the program has caught up. Then its client area is sized so
-//   that the frame has the outer size, and the window is moved home;
-// - Moving, until the window manager has put the frame where it was asked,
-//   or somewhere else, where it then stays. A window manager may take the
-//   place in a move for the client area's, as fvwm3 does while it is still
-//   placing the window and i3 always does: then the window is asked again,
-//   and the second time for the place that puts the frame home;
-// - Settled, in the normal state;
-// - Maximised: a window of a fixed size should not be, so the window
-//   manager is asked to take the window out of that state;
-// - FullScreen, as the user asked: the window has the size the window
-//   manager gives it.
-// Back in the normal state from either of the last two, the window waits
-// again, and goes home at its own size. When the screen or its work area changes, a
-// window the user never moved is centred again, and one the user moved is
-// moved the least that puts it wholly inside the work area. When the screen
-// grows back, it goes back where the user put it.
+// The window's home is where its frame's corner belongs. At first that is
+// centred in the work area. Once the user moves the window, it is where the
+// user put it. docs/placement.md says which window manager does what, and
+// how each is handled.
 //
-// Which moves are the user's is told by the order of events. A move in the
-// normal state at the window's own size is a candidate home. The user
-// cannot change the window's size, so only a window manager's sizing (a
-// tile, a maximised state) changes it. Some window managers move the window
-// into a state's corner a moment before they set the state (ctwm and fvwm3
-// when maximising). So a candidate at the corner of the state that comes
-// next is dropped. Any other event but a frame confirms the candidate as
-// home: a window manager changes the frame with a state's geometry.
+// The placement is in one of these states:
+// - Hidden, until the program shows the window.
+// - Waiting, until the window is on the screen, its frame and place are
+//   known, and the program has caught up. Then the client area is sized
+//   for the outer size, and the window is moved home.
+// - Moving, until the window manager has put the frame somewhere. A window
+//   manager that took the move for the client area's place is asked again
+//   for the place that puts the frame home.
+// - Settled, in the normal state.
+// - Maximised. A window of a fixed size should not be, so the window
+//   manager is asked to take the state away.
+// - FullScreen, as the user asked. The window has the size the window
+//   manager gives it.
+// Back in the normal state, the window waits again, then goes home at its
+// own size.
+//
+// When the screen or its work area changes, a window never moved is
+// centred again. A moved one is moved the least that puts it wholly inside
+// the work area. When the screen grows back, it goes back where the user
+// put it.
+//
+// The order of events tells which moves are the user's. A move in the
+// normal state at the window's own size is a candidate home. The next
+// event confirms or drops it.
 class Placement
 {
 public:
