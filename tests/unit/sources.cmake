@@ -3,6 +3,7 @@
 # of them: the plain computations, and the placement's table of what window
 # managers did (tests/placement/).
 set(VELMORA_UNIT_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ball_viewport_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_pacing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/placement_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recording_lines.cpp
