@@ -228,7 +228,11 @@ PlacementActions Placement::On(const StateChanged& states)
 PlacementActions Placement::On(const ProgramCaughtUp&)
 {
     PlacementActions actions;
-    if (!m_sizedForFrame)
+    // A new frame that came with a move of the frame may be a state's, on
+    // its way: fluxbox publishes a full screen's frame before the state. The
+    // window is sized for it only once the next event has told.
+    const bool mayBeAStatesFrame = m_candidate && m_candidate->cameWithANewFrame;
+    if (!m_sizedForFrame && !mayBeAStatesFrame)
     {
         m_sizedForFrame = true;
         JudgeCandidateInTheNewFrame();
