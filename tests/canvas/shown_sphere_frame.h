@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/canvas_host.h"
+#include "support/promises.h"
 
 #include "app/sphere_frame.h"
 
@@ -70,6 +71,23 @@ protected:
     void Tick() { tick.Notify(); }
     // The idle time that follows when the main loop has nothing more urgent to do.
     void Idle() { wxTheApp->ProcessIdle(); }
+
+    // Delivers ticks one at a time, each followed by the idle time. Each tick
+    // must get exactly one frame, turned one step on from the frame before.
+    void ExpectOneFramePerTick(int ticks)
+    {
+        for (int n = 0; n < ticks; ++n)
+        {
+            SCOPED_TRACE(testing::Message() << "tick " << n);
+            const int paints = counter.paints;
+            const int turn = TurnOfLastFrame();
+            Tick();
+            Idle();
+            ASSERT_EQ(counter.paints, paints + 1) << "the tick did not get exactly one frame";
+            ASSERT_EQ(TurnOfLastFrame(), (turn + promised::TURN_DEGREES_PER_FRAME) % 360)
+                << "the paint did not render exactly one frame";
+        }
+    }
 
     SphereFrame* frame = new SphereFrame();
     PaintCounter counter;

@@ -3,8 +3,6 @@
 // into it. So every frame outlasts the tick that asked for it.
 #include "shown_sphere_frame.h"
 
-#include "support/promises.h"
-
 namespace
 {
 
@@ -14,16 +12,7 @@ using SlowDisplay = ShownSphereFrame;
 // not one frame every other tick.
 TEST_F(SlowDisplay, EveryTickGetsItsFrameThoughEveryFrameOutlastsTheRedrawInterval)
 {
-    for (int n = 0; n < 12; ++n)
-    {
-        SCOPED_TRACE(testing::Message() << "tick " << n);
-        const int paints = counter.paints;
-        const int turn = TurnOfLastFrame();
-        Tick();
-        Idle();
-        ASSERT_EQ(counter.paints, paints + 1) << "the tick was left without a frame";
-        ASSERT_EQ(TurnOfLastFrame(), (turn + promised::TURN_DEGREES_PER_FRAME) % 360);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectOneFramePerTick(12));
     EXPECT_EQ(counter.erases, 0);
 }
 

@@ -38,18 +38,7 @@ TEST_F(SphereFrameTest, TheRedrawTimerRunsContinuouslyEveryTenMilliseconds)
 // when). That repaint renders exactly one frame, without any erase request.
 TEST_F(SphereFrameTest, EveryTickPaintsAndRendersOneFrameRightAwayWithoutErasing)
 {
-    for (int n = 0; n < 20; ++n)
-    {
-        SCOPED_TRACE(testing::Message() << "tick " << n);
-        const int paints = counter.paints;
-        const int turn = TurnOfLastFrame();
-        Tick();
-        if (counter.paints == paints)
-            Idle();
-        ASSERT_EQ(counter.paints, paints + 1) << "the tick's repaint waits for the toolkit";
-        ASSERT_EQ(TurnOfLastFrame(), (turn + promised::TURN_DEGREES_PER_FRAME) % 360)
-            << "the paint did not render exactly one frame";
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectOneFramePerTick(20));
     EXPECT_EQ(counter.erases, 0);
 }
 
