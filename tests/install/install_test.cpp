@@ -126,8 +126,12 @@ TEST_F(InstallTest, TheMetainfoReleaseTheManualAndTheChangelogStateTheBuildsVers
 TEST_F(InstallTest, TheInstalledProgramsWindowClassIsTheDesktopEntrysStartupWMClass)
 {
     std::map<std::string, std::string> entry = DesktopEntryKeys(Installed("share/applications/" + APP_ID + ".desktop"));
-    EXPECT_TRUE(fs::is_regular_file(Installed("share/icons/hicolor/48x48/apps/" + entry["Icon"] + ".png")))
-        << "Icon=" << entry["Icon"] << " names no installed icon";
+    for (const promised::IconImage& image : promised::ICON_IMAGES)
+    {
+        const std::string size = std::to_string(image.size);
+        const std::string icon = "share/icons/hicolor/" + size + "x" + size + "/apps/" + entry["Icon"] + ".png";
+        EXPECT_TRUE(fs::is_regular_file(Installed(icon))) << "Icon=" << entry["Icon"] << " names no installed " << icon;
+    }
 
     StartDesktop();
     ASSERT_NO_FATAL_FAILURE(StartOtherProgram({Installed("bin/" + entry["Exec"]).string()})) << "the installed program";

@@ -4,6 +4,7 @@
 #include "support/ball_picture.h"
 #include "support/file_bytes.h"
 #include "support/poll.h"
+#include "support/promises.h"
 #include "support/temporary_directory.h"
 #include "support/vertex_fit.h"
 #include "support/window_icons.h"
@@ -18,17 +19,17 @@ namespace
 
 const std::filesystem::path RESOURCES = VELMORA_RESOURCES_DIR;
 
-// A Windows window has two icons, the big one and the small one, which the
-// program takes from the icon group at the system's two icon sizes, 32 and
-// 16 pixels; the 48 pixel image is there for the shell to show the file
-// with. Wine hands those two to the window manager.
+// A Windows window has two icons, a small one and a big one. The program
+// takes them from the icon group at the system's icon sizes, 16 and 32
+// pixels. Those are the promised images but the largest, which is there for
+// the shell to show the file with. Wine hands the two to the window manager.
 class WindowIconUnderWine : public VelmoraUnderWineTest
 {
 protected:
     void SetUp() override { StartDesktop(); }
 };
 
-TEST_F(WindowIconUnderWine, TheWindowManagerGetsThe16And32PixelImagesOfTheIconGroup)
+TEST_F(WindowIconUnderWine, TheWindowManagerGetsTheIconGroupsImagesButTheLargest)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
 
@@ -49,7 +50,11 @@ TEST_F(WindowIconUnderWine, TheWindowManagerGetsThe16And32PixelImagesOfTheIconGr
             << "the " << icon.width << " px icon is not the image in resources/";
     }
     std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (std::vector<int>{16, 32}));
+    std::vector<int> windowSizes;
+    for (const promised::IconImage& image : promised::ICON_IMAGES)
+        windowSizes.push_back(image.size);
+    windowSizes.pop_back();
+    EXPECT_EQ(sizes, windowSizes);
 }
 
 // Where the executable has no icon group of that name, the window keeps the
