@@ -1,11 +1,11 @@
 # Sourced by the scripts that build release files. Every time written into a
-# release file is the time of the commit it is built from, SOURCE_DATE_EPOCH,
-# which Debian's tools, CMake, the compilers and the linkers all read:
+# release file is the time of the commit it is built from: SOURCE_DATE_EPOCH.
+# Debian's tools, CMake, the compilers and the linkers all read it.
 #
 #   export_source_date_epoch     exports it, unless it is set already
 #
-# In a tree that `git archive` made there is no history to ask; the archive
-# writes the commit's time into packaging/commit-time instead.
+# A tree that `git archive` made has no history to ask. There the archive
+# has written the commit's time into packaging/commit-time instead.
 
 export_source_date_epoch() {
     local recorded

@@ -31,10 +31,10 @@ set(ENV{PKG_CONFIG_LIBDIR} "")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
-# What the compiler writes names the sources and wxWidgets' headers by
-# where they are in the tree, not on this machine, so that the program can be
-# built again elsewhere to the same bits. The linker dates the executable
-# from SOURCE_DATE_EPOCH.
+# The compiler's output names the sources and wxWidgets' headers by where
+# they are in the tree, not on this machine. So the program can be built
+# again elsewhere to the same bits. The linker dates the executable from
+# SOURCE_DATE_EPOCH.
 set(CMAKE_CXX_FLAGS_INIT "-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")
 if(wx_prefix)
     string(APPEND CMAKE_CXX_FLAGS_INIT " -ffile-prefix-map=${wx_prefix}/=wxwidgets/")
