@@ -5,8 +5,8 @@
 #include <cstddef>
 
 // Where the platform has no resource section, an icon group is the bytes of
-// an .ico file compiled into the program and made known under its name by a
-// static IconGroupRegistration in the program's own sources. A program built
+// an .ico file compiled into the program. A static IconGroupRegistration in
+// the program's own sources makes it known under its name. A program built
 // without it simply finds no group of that name.
 struct IconGroupBytes
 {
