@@ -23,12 +23,11 @@ enum class StatePart
 };
 
 // A window manager that the test plays itself, through Xlib, on its own
-// connection to the test's X server: it announces itself as one that
-// publishes the frames it puts around windows and their full-screen state,
-// frames each window it maps in a window of its own, and carries out
-// exactly what the test tells it, in the order the test gives, in the same
-// thread as the toolkit. It has no event loop: Serve() handles what the
-// program has asked of it so far.
+// connection to the test's X server. It says that it publishes the frames it
+// puts around windows, and their full-screen state. It frames each window it
+// maps in a window of its own. It does exactly what the test tells it, in the
+// order the test gives, in the same thread as the toolkit. It has no event
+// loop: Serve() handles what the program has asked of it so far.
 class PlayedWindowManager
 {
 public:
@@ -45,9 +44,10 @@ public:
     void Serve();
 
     // Makes the window fill the screen, without a frame, or gives it back its
-    // frame, place and size, in one batch that reaches the program whole,
-    // its parts in the given order; last it tells the window its place, as
-    // the conventions want of a window manager that moves a window.
+    // frame, place and size. All of it goes in one batch that reaches the
+    // program whole, its parts in the given order. Last it tells the window
+    // its place, as the conventions want of a window manager that moves a
+    // window.
     void ChangeState(Window client, bool fullscreen, const std::vector<StatePart>& order);
 
     // The window's client area, in root coordinates, as the X server has it.

@@ -38,11 +38,11 @@ Image PictureOn(const CanvasShape& shape)
     return host.CaptureScreen();
 }
 
-// The ball is round on a canvas of any shape: drawn in the largest square
-// the canvas holds, centred, as on a square canvas of that size, black
-// around it; also when the canvas has changed size since its
-// first frame, as a window's does once the window manager's decorations are
-// known, or when it is tiled or made to fill the screen.
+// The ball is round on a canvas of any shape. It is drawn in the largest
+// square the canvas holds, centred, as on a square canvas of that size, with
+// black around it. The same holds when the canvas has changed size since its
+// first frame. A window's canvas does so once the window manager's frame is
+// known, or when the window is tiled or made to fill the screen.
 TEST(SpherePicture, BallIsRoundAndCentredWhateverTheCanvasShape)
 {
     const CanvasShape shapes[] = {

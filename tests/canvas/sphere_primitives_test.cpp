@@ -62,10 +62,11 @@ struct LineMode
 };
 
 // The primitives of the points and line modes, compared with the table's
-// entries projected here from the view's geometry alone: the same
-// primitives, in the same order, their ends in view where they should be and
-// in the vertices' own colours. Ends beyond the far plane, which clipping
-// moves, and primitives wholly beyond it are left out of the reference.
+// entries, which the test projects from the view's geometry alone. They must
+// be the same primitives, in the same order, with their ends in view where
+// they should be, in the vertices' own colours. The reference leaves out
+// ends beyond the far plane, which clipping moves, and primitives wholly
+// beyond it.
 TEST(SpherePrimitives, PointsAndLinesAreTheTablesEntriesInOrderInTheirOwnColours)
 {
     const LineMode modes[] = {

@@ -1,7 +1,7 @@
-// The window system's events as the placement is told them, from the real
-// event source, with the program's own window hosted in this process and
-// the window manager played by the test, so that the test decides exactly
-// what reaches the window and in what order.
+// The window system's events as the real event source tells them to the
+// placement. The program's own window is hosted in this process, and the
+// test plays the window manager. So the test decides exactly what reaches
+// the window, and in what order.
 #include "played_window_manager.h"
 
 #include "support/canvas_host.h"
@@ -79,10 +79,10 @@ bool Same(const PlacementEvent& a, const PlacementEvent& b)
     return first.str() == second.str();
 }
 
-// The order in which a window manager changes what it changes of a window
-// it makes fill the screen, and of one it gives back, as the window gets
-// the events: recorded with xev on Debian 12. Both window managers publish
-// the full screen's frame as none, and send each batch at once.
+// The order in which a window manager changes a window's parts when it makes
+// the window fill the screen, and when it gives the window back. The orders
+// were recorded with xev on Debian 12. Both window managers publish the full
+// screen's frame as none, and send each batch at once.
 struct Order
 {
     std::string name;
@@ -178,10 +178,10 @@ protected:
         return kinds;
     }
 
-    // Hands the window system's events that have come to the window, and
-    // nothing else: the toolkit lays the window out again only once they
-    // stop coming, so on a busy machine the window manager's next batch may
-    // come before it has.
+    // Hands the window the window system's events that have come, and
+    // nothing else. The toolkit lays the window out again only once events
+    // stop coming. So on a busy machine, the window manager's next batch may
+    // come before the toolkit has laid the window out.
     static void DeliverEventsAlone()
     {
         while (GdkEvent* event = gdk_event_get())
@@ -215,10 +215,10 @@ std::string Listed(const std::vector<PlacementEvent>& events, std::size_t since)
     return text.str();
 }
 
-// The placement is told what the window manager did in the order it did it,
-// whatever that order: GDK's own late reading of a state, which comes only
-// once GDK comes to the property's change in its queue, does not reorder
-// it. Then the window is back at its place and size.
+// The placement is told what the window manager did, in the order it did it,
+// whatever that order. GDK reads a state late: only once it comes to the
+// property's change in its queue. That must not reorder what the placement
+// is told. Then the window is back at its place and size.
 TEST_P(WindowEventsTest, TellsWhatTheWindowManagerDidInTheOrderItDidIt)
 {
     const auto filled = InOrder(GetParam().parts, true, SCREEN.Extent());
@@ -239,11 +239,11 @@ TEST_P(WindowEventsTest, TellsWhatTheWindowManagerDidInTheOrderItDidIt)
 }
 
 // A full screen left before the toolkit has laid the window out in it, as
-// when the user toggles it twice on a busy machine: the size the toolkit
-// asks of the window manager for the window, which GTK holds a window with
-// no resize border to, is at once the client area's own again, not a client
-// area that the toolkit, sized by the full screen's frame, takes for none
-// wide; and the window gets its size and place back.
+// when the user toggles it twice on a busy machine. GTK holds a window with
+// no resize border to the size the toolkit asks for. That size must at once
+// be the client area's own again. It must not be a client area worked out
+// from the full screen's frame, which the toolkit takes for none wide. Then
+// the window gets its size and place back.
 TEST_P(WindowEventsTest, AFullScreenLeftAtOnceGivesTheWindowItsSizeBack)
 {
     const std::size_t filling = told.size();

@@ -65,14 +65,14 @@ TEST_F(MainWindowTest, ShowsTheRoundBallTurning)
     EXPECT_TRUE(ShowsTheRoundBall());
 }
 
-// On a screen scaled by GDK the window is 300 x 300 of the toolkit's pixels,
-// 600 x 600 of the screen's, centred in the work area. The window manager's
-// borders are in the screen's pixels, and each odd one leaves the outer size
-// a pixel off; so does an odd work area its centre. The ball must fill the
-// canvas's square rather than a corner of it. Where the window manager
-// publishes the frame (openbox, KWin) it comes in the screen's pixels; where
-// it publishes none (blackbox, ctwm 4.0) the window tree alone tells it, in
-// the screen's pixels too.
+// On a screen scaled by GDK, the window is 300 x 300 of the toolkit's
+// pixels: 600 x 600 of the screen's, centred in the work area. The window
+// manager's borders are in the screen's pixels. Each odd border leaves the
+// outer size a pixel off, and an odd work area leaves its centre a pixel
+// off. The ball must fill the canvas's square rather than a corner of it.
+// openbox and KWin publish the frame, in the screen's pixels. blackbox and
+// ctwm 4.0 publish none; the window tree alone tells it, in the screen's
+// pixels too.
 class DoubleScaledTest : public MainWindowTest, public testing::WithParamInterface<WindowManagerKind>
 {
 };

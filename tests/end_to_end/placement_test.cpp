@@ -113,10 +113,11 @@ std::string Listed(const std::vector<std::vector<std::string>>& given)
     return listed;
 }
 
-// Asks for a full screen and, once the window manager has given it and the
-// program has seen it, asks for its end, as a user leaves it only once it
-// shows: a test at full speed would otherwise take it back before a slow
-// program had seen it. Whether the window left it.
+// Asks for a full screen, and then for its end, and tells whether the
+// window left it. The end is asked for only once the window manager has
+// given the full screen and the program has seen it. A user, too, leaves it
+// only once it shows. A test at full speed would otherwise take it back
+// before a slow program had seen it.
 testing::AssertionResult GoesFullScreenAndBack(XClient& client, Window window)
 {
     client.ChangeState(window, true, FULL_SCREEN);
@@ -141,10 +142,10 @@ testing::AssertionResult ComesToBeMaximised(XClient& client, Window window)
                                        << Listed(client.StatesGiven(window));
 }
 
-// Whether the window manager comes to give the window a maximised state,
-// one way or both, watched since XClient::WatchStates: fluxbox gives a window
-// of a fixed size one way first, and the program may take it away before
-// fluxbox gives the other.
+// Whether the window manager comes to give the window a maximised state, one
+// way or both, watched since XClient::WatchStates. fluxbox gives a window of
+// a fixed size one way first. The program may take that away before fluxbox
+// gives the other.
 testing::AssertionResult ComesToBeMaximisedAtAll(XClient& client, Window window)
 {
     const auto given = [&] {
@@ -166,8 +167,8 @@ testing::AssertionResult LeavesTheMaximisedStates(XClient& client, Window window
 }
 
 // Moves the window in one step through the window manager, as a keyboard
-// move or a pager does (_NET_MOVERESIZE_WINDOW), so that its outer frame
-// goes from where it is placed to the place.
+// move or a pager does (_NET_MOVERESIZE_WINDOW). Its outer frame goes from
+// where it is placed to the given place.
 void MoveThroughTheWindowManager(XClient& client, Window window, const Rect& placed, Point to)
 {
     const Rect area = client.Geometry(window);
@@ -185,12 +186,13 @@ protected:
 };
 
 // Centred means centred in the work area, which panels make smaller than the
-// screen. The outer frame is what the user sees as the window: the frame the
-// window manager publishes, or else the one it puts around the window in the
-// window tree (ctwm 4.0, blackbox); where the frame is drawn outside X
-// (labwc, sway), the window's own area. It is placed once the window manager
-// has put the window, and still there once the ball has turned a while; and
-// closed by the window manager, the program ends well.
+// screen. The outer frame is what the user sees as the window. It is the
+// frame the window manager publishes, or else the one it puts around the
+// window in the window tree (ctwm 4.0, blackbox). Where the frame is drawn
+// outside X (labwc, sway), it is the window's own area. The frame is placed
+// once the window manager has put the window. It is still there once the
+// ball has turned a while. Closed by the window manager, the program ends
+// well.
 using CentredPlacementTest = PlacementTest;
 
 TEST_P(CentredPlacementTest, OuterFrameIs300x300CentredInTheWorkAreaAroundTheRoundBallUntilClosed)
@@ -468,11 +470,11 @@ void PrintTo(const ShrinkingScreenCase& shrinkingCase, std::ostream* out)
     *out << shrinkingCase.name;
 }
 
-// A screen that shrinks under the window, from LARGE_SCREEN to the usual
-// size, as when a monitor is unplugged or its resolution lowered, leaves the
-// window wholly in the new work area: centred there, as at start, where the
-// user never moved it, and wholly inside it where the user had put it near
-// the large screen's far corner, beyond the small one.
+// The screen shrinks under the window, from LARGE_SCREEN to the usual size,
+// as when a monitor is unplugged or its resolution lowered. The window must
+// end wholly in the new work area. A window the user never moved is centred
+// there, as at start. A window the user put near the large screen's far
+// corner, beyond the small one, is brought wholly inside.
 class ShrinkingScreenTest : public MainWindowTest, public testing::WithParamInterface<ShrinkingScreenCase>
 {
 protected:

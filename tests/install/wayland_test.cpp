@@ -18,13 +18,13 @@ TEST_F(WaylandDesktop, WithWaylandAndXDisplaysBothSetTheWindowAppearsOnTheXDispl
     EXPECT_TRUE(IsAnimating([&] { return Canvas(); })) << "the ball does not turn";
 }
 
-// weston frames an X program's window in an X window with an alpha
-// channel, the frame's shadow drawn in it around the frame, and publishes
-// no frame (weston 10) or one with the shadow in it (weston 14): the window
-// itself is 300 x 300 there, inside weston's frame and shadow. It is shown
-// at that size, and must keep it once the program has measured the frame or
-// been told one, which it is as soon as the window is mapped, before the
-// ball's first frames.
+// weston frames an X program's window in an X window with an alpha channel.
+// It draws the frame's shadow in that window, around the frame. weston 10
+// publishes no frame, and weston 14 publishes one with the shadow in it. So
+// the window itself is 300 x 300 there, inside weston's frame and shadow.
+// The window is shown at that size. It must keep that size once the program
+// has measured the frame or been told one. That happens as soon as the
+// window is mapped, before the ball's first frames.
 TEST_F(WaylandDesktop, UnderWestonTheWindowItselfIs300x300InsideWestonsFrame)
 {
     StartDesktop(WindowManagerKind::Weston);

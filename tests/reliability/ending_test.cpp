@@ -29,10 +29,10 @@ const Ending ENDINGS[] = {
     // no data that a tidier ending could save.
     {"SigTermToTheProgram", false, SIGTERM, 128 + SIGTERM},
     {"SigIntToTheProgram", false, SIGINT, 128 + SIGINT},
-    // The X server going away under it, as when the session ends or a remote
-    // display's connection drops, either shutting down in order or
-    // vanishing: GDK's handler for a lost display ends it with status 1 at
-    // its next request, with no hang and no crash.
+    // The X server goes away under the program, as when the session ends or
+    // a remote display's connection drops. It shuts down in order, or
+    // vanishes. GDK's handler for a lost display ends the program with
+    // status 1 at its next request, with no hang and no crash.
     {"XServerShutsDown", true, SIGTERM, 1},
     {"XServerVanishes", true, SIGKILL, 1},
 };

@@ -55,8 +55,9 @@ Surroundings StandardStreamsOnAFullDevice()
 }
 
 // A display on which every frame takes longer than the program's redraw
-// interval, so that its timer is due again as soon as it returns: the main
-// loop must still go idle, which is when wxWidgets destroys a closed window.
+// interval. So the timer is due again as soon as a frame is done. The main
+// loop must still go idle, since that is when wxWidgets destroys a closed
+// window.
 Surroundings FramesSlowerThanTheRedrawInterval()
 {
     Surroundings surroundings = WithErrorsSeen("FramesSlowerThanTheRedrawInterval");

@@ -8,10 +8,11 @@
 #include <vector>
 
 // The program this build makes, started with the given environment, which
-// names the display. VELMORA_PROGRAM names another build to start in its
-// place, such as the installed arm64 package that script/test --arm64 runs,
-// and VELMORA_WRAPPER a command to start it under: valgrind for
-// script/test --memcheck, qemu-user for script/test --arm64.
+// names the display. Two variables change what starts:
+// - VELMORA_PROGRAM names another build to start in its place, such as the
+//   installed arm64 package that script/test --arm64 runs;
+// - VELMORA_WRAPPER names a command to start it under: valgrind for
+//   script/test --memcheck, qemu-user for script/test --arm64.
 std::unique_ptr<ChildProcess> StartBuiltProgram(const std::vector<std::string>& arguments,
                                                 const ChildProcess::Options& options);
 
@@ -20,8 +21,8 @@ std::unique_ptr<ChildProcess> StartBuiltProgram(const std::vector<std::string>& 
 void SlowEveryFrame(ChildProcess::Options& options);
 
 // How fast the program can draw: as often as its timer asks, or on a
-// display where every frame outlasts the redraw interval, so that the timer
-// is always due and the rest of the main loop must still get its turn.
+// display where every frame outlasts the redraw interval. There the timer
+// is always due, and the rest of the main loop must still get its turn.
 enum class Pace
 {
     Full,

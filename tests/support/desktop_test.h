@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-// The fixture of every test that shows the program as a user sees it: a
-// desktop of the test's own, a connection to it for looking and typing, the
-// program started there and its main window, and what it writes to its
-// standard error. Each build of the program has its own way to start it.
+// The fixture of every test that shows the program as a user sees it. It
+// holds a desktop of the test's own, and a connection to it for looking and
+// typing. It holds the program started there, its main window, and what it
+// writes to its standard error. Each build of the program has its own way
+// to start it.
 class DesktopTest : public testing::Test
 {
 protected:

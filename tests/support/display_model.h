@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 
-// How long a buffer swap keeps a program waiting on a kind of display. Xvfb
-// returns at once; a driver that syncs to the vertical blank returns at the
-// next one; a driver that queues one frame waits only while the flip it
-// queued last is still pending; a slow GPU or a remote link simply takes
-// its time. One model serves one process, on its one drawing thread.
+// How long a buffer swap keeps a program waiting on a kind of display:
+// - Xvfb returns at once;
+// - a driver that syncs to the vertical blank returns at the next one;
+// - a driver that queues one frame waits only while the flip it queued last
+//   is still pending;
+// - a slow GPU or a remote link simply takes its time.
+// One model serves one process, on its one drawing thread.
 class DisplayModel
 {
 public:

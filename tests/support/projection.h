@@ -2,11 +2,11 @@
 
 #include "canvas/vertex_table.h"
 
-// Where a vertex of the ball lands on a canvas of the given size when the
-// ball is turned by the given angle about x, worked out here from the view's
-// geometry alone: 2.5 units in front of the eye, a square frustum from
-// -0.5 to 0.5 at distance 1, far plane at 3, seen in the largest square the
-// canvas holds, centred.
+// Where a vertex of the ball lands on a canvas of the given size, with the
+// ball turned by the given angle about x. This works it out from the view's
+// geometry alone: the ball 2.5 units in front of the eye, a square frustum
+// from -0.5 to 0.5 at distance 1, the far plane at 3. The view fills the
+// largest square the canvas holds, centred.
 struct ProjectedVertex
 {
     double column; // pixels from the left edge

@@ -7,12 +7,13 @@
 
 using Window = unsigned long;
 
-// Every value that clients give a property of one window from now on, taken
-// from their requests to the X server through its RECORD extension. A value
-// read from the window when a change is noticed may already be a later one:
-// a program can answer a window manager's change before a test looks, as
-// the program takes away a maximised state the moment it is set. Values of
-// 32-bit items, such as atoms; a property deleted counts as empty.
+// Every value that clients give a property of one window from now on. The
+// values are taken from the clients' requests to the X server, through its
+// RECORD extension. A value read from the window when a change is noticed
+// may already be a later one. A program can answer a window manager's change
+// before a test looks: the program takes away a maximised state the moment
+// it is set. The values are of 32-bit items, such as atoms; a property
+// deleted counts as empty.
 class PropertyRecording
 {
 public:

@@ -1,7 +1,7 @@
-// Preloaded into the program, or linked into a test that hosts its window,
-// this makes each glXSwapBuffers take 25 ms, two and a half times the
-// program's redraw interval, as a slow GPU or a remote display does: every
-// frame then outlasts a tick.
+// Makes each glXSwapBuffers take 25 ms, two and a half times the program's
+// redraw interval, as a slow GPU or a remote display does. So every frame
+// outlasts a tick. It is preloaded into the program, or linked into a test
+// that hosts the program's window.
 #include "display_model.h"
 #include "swap_wrapper.h"
 

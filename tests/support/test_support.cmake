@@ -1,6 +1,7 @@
-# velmora_add_test_support(): the support every suite shares, for each project
-# that builds suites (this one, and tests/wine/, the Linux side of the
-# Windows build's tests), in three layers by what they depend on:
+# velmora_add_test_support(): the support every suite shares. Each project
+# that builds suites calls it: this one, and tests/wine/, the Linux side of
+# the Windows build's tests. The support comes in three layers, by what they
+# depend on:
 #   velmora_test_plumbing    child processes, temporary directories, tools run
 #                            to their end; X servers, window managers, Wayland
 #                            compositors and the desktops made of them; the one

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-// A command line tool run to its end, for a minute at the most: its exit
-// status (nothing if it was still running) and its report, what it wrote to
-// its standard output and its standard error, together as a terminal shows
-// them.
+// A command line tool run to its end, for a minute at the most. It gives the
+// tool's exit status, or nothing if the tool was still running. It also gives
+// the tool's report: what it wrote to its standard output and its standard
+// error, together, as a terminal shows them.
 struct ToolRun
 {
     std::optional<int> status;

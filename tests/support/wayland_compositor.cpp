@@ -94,7 +94,7 @@ void AddHeadlessWlroots(ChildProcess::Options& options)
 }
 
 // An XWayland server starts only where the sockets' directory is as X
-// servers share it, open to all and sticky, which a fresh /tmp may not have
+// servers share it: open to all, and sticky. A fresh /tmp may not have it
 // yet.
 void PrepareXSocketDirectory()
 {
@@ -115,10 +115,10 @@ std::filesystem::path OnPath(const std::string& program)
     throw std::runtime_error(program + " is not installed");
 }
 
-// kwin_wayland carries a file capability (to raise its own limits), and
-// where the system refuses file capabilities, as a container may, it cannot
-// even be started: it is tried first, with the compositor's surroundings. A
-// plain copy has none, and runs the same without them.
+// kwin_wayland carries a file capability, to raise its own limits. A system
+// may refuse file capabilities, as a container may, and then kwin_wayland
+// cannot even be started. So it is tried first, with the compositor's
+// surroundings. A plain copy has no capability, and runs the same without.
 std::string RunnableKWinWayland(const std::filesystem::path& home, const ChildProcess::Options& options)
 {
     ChildProcess trial({"kwin_wayland", "--version"}, options);
@@ -174,9 +174,9 @@ void WaylandCompositor::StartWeston()
 
 void WaylandCompositor::StartLabwc()
 {
-    // No panel, no start-up programs, and its X server from the start rather
-    // than at the first X program's connection, kept while programs come
-    // and go.
+    // No panel and no start-up programs. Its X server starts at once rather
+    // than at the first X program's connection, and stays while programs
+    // come and go.
     const std::filesystem::path configuration = m_home.Path() / "labwc";
     std::filesystem::create_directory(configuration);
     std::ofstream(configuration / "rc.xml")
@@ -204,9 +204,9 @@ void WaylandCompositor::StartKWinWayland()
 void WaylandCompositor::StartSway()
 {
     // No bar, no wallpaper, no key bindings: sway's own rules alone, and its
-    // X server from the start. Its X server lets in its own user alone, so
-    // the test's user, whose programs go on this desktop, is let in too
-    // before the displays are announced.
+    // X server from the start. Its X server lets in only its own user. The
+    // test's user, whose programs go on this desktop, is let in too, before
+    // the displays are announced.
     PrepareXSocketDirectory();
     const std::filesystem::path configuration = m_home.Path() / "sway";
     const std::string testUser = getpwuid(getuid())->pw_name;

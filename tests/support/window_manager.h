@@ -62,8 +62,9 @@ private:
 };
 
 // Waits for a window manager, run by the process, to announce itself on a
-// display; throws, with what it wrote to its log, if it ends first or does not
-// announce itself within the time a slow one takes beside a build.
+// display. Throws, with what it wrote to its log, if it ends first. It also
+// throws if it does not announce itself within the time a slow one takes
+// beside a build.
 void WaitForWindowManager(const std::string& display, WindowManagerKind kind, ChildProcess& process,
                           const std::filesystem::path& log);
 

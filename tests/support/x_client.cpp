@@ -88,9 +88,9 @@ std::vector<Window> XClient::ManagedWindows()
 }
 
 // libxdo's window search reads each window's name without checking that the
-// window still exists, and takes the garbage it gets for one that has just
-// gone for a name; windows come and go all the time while a program starts.
-// The tree is walked here instead, with every vanished window skipped.
+// window still exists. For a window that has just gone, it takes the garbage
+// it gets for a name. Windows come and go all the time while a program
+// starts. So this walks the tree itself, and skips every vanished window.
 std::optional<Window> XClient::Find(Window parent, const std::function<bool(Window)>& matches, bool viewableOnly)
 {
     Window root = 0;

@@ -101,18 +101,18 @@ public:
     // composited (XWayland), the root shows none of them.
     Image CaptureWindow(Window window);
 
-    // Asks the window manager to close the window, as a task bar does; where
-    // it takes no such requests (ctwm 4.0, herbstluftwm, wlroots' in sway and
-    // labwc), or there is none, asks the window itself, as a window manager's
-    // close button does.
+    // Asks the window manager to close the window, as a task bar does. Some
+    // take no such requests: ctwm 4.0, herbstluftwm, and wlroots' in sway and
+    // labwc. There, or with no window manager, it asks the window itself, as a
+    // window manager's close button does.
     void Close(Window window);
     // Presses and releases a key through XTEST, as a keyboard would.
     void PressKey(const std::string& keysym, const std::vector<std::string>& modifiers = {});
     // Moves the pointer through XTEST, as a mouse would.
     void MovePointer(int x, int y);
     // Drags a window by a place on its frame, such as its title bar, to
-    // another with the first button through XTEST, as a user moves it;
-    // whether its frame followed.
+    // another place, with the first button through XTEST, as a user moves it.
+    // Tells whether its frame followed.
     bool Drag(Window window, Point from, Point to);
 
     // Whether typing now reaches this window or one inside it: it holds the
@@ -130,27 +130,27 @@ public:
     // _NET_WM_STATE's atoms, such as the two that maximise a window.
     void ChangeState(Window window, bool add, const std::string& state, const std::string& otherState = "");
     // Starts keeping every set of states (_NET_WM_STATE) the window manager
-    // gives the window, which show what it made of a request, even those
-    // the program answers at once by asking for another.
+    // gives the window. They show what it made of a request. It keeps even
+    // those that the program answers at once by asking for another.
     void WatchStates(Window window);
     // The window's states when WatchStates was called, then each set given
     // since, in order.
     std::vector<std::vector<std::string>> StatesGiven(Window window);
-    // Whether the program the window is of has handled everything the X
-    // server told it before now, as it shows by answering a ping
-    // (_NET_WM_PING), which the toolkit does once it comes to it in its
-    // queue. A user takes in what a window manager has done before doing
-    // the next thing; a test does it at once, and waits for this first where
-    // the program must have seen a state the next act takes away.
+    // Whether the window's program has handled everything the X server told
+    // it before now. The program shows it by answering a ping (_NET_WM_PING):
+    // the toolkit answers once it comes to the ping in its queue. A user takes
+    // in what a window manager has done before doing the next thing. A test
+    // acts at once, so it waits for this first where the program must have
+    // seen a state that the next act takes away.
     bool HasCaughtUp(Window window);
     // Whether the window manager has the window minimised (ICCCM's iconic state).
     bool IsMinimised(Window window);
     // Asks the window manager to move a window's client area to a place on
     // the screen, as a pager or a keyboard move does (_NET_MOVERESIZE_WINDOW).
     void Move(Window window, int x, int y);
-    // Asks for a window moved as `xdotool windowmove` does, by a request on
-    // the window itself, which a window manager takes as the place of the
-    // frame's top-left corner (the window's gravity being the north-west's).
+    // Moves a window as `xdotool windowmove` does: by a request on the window
+    // itself. A window manager takes the request's place as the place of the
+    // frame's top-left corner, since the window's gravity is north-west.
     void RequestMove(Window window, Point frame);
     // A plain window of our own, mapped at the given place.
     Window CreateWindow(const std::string& title, const Rect& area);

@@ -5,12 +5,12 @@
 struct _XDisplay;
 
 // A test's own connection to an X server. Errors on it are ignored, such as
-// a request about a window that has just gone, which happens all the time
-// while a program starts or ends: a test checks outcomes, not every request.
-// Errors on the process's other connections, such as the toolkit's in a
-// process that hosts the program's windows, still go to the handler that was
-// in place before, and that handler is back once the last test connection
-// is closed.
+// a request about a window that has just gone. That happens all the time
+// while a program starts or ends, and a test checks outcomes, not every
+// request. Errors on the process's other connections still go to the handler
+// that was in place before: the toolkit's connection, say, in a process that
+// hosts the program's windows. That handler is back once the last test
+// connection is closed.
 class XConnection
 {
 public:

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-// An Xvfb server of 1024 x 768 at 24 bits, or of the size asked for, on a
-// display number it picks itself, so that tests never collide with each other
-// or with a desktop. Its size at start is the largest RandR can give its
-// screen later.
+// An Xvfb server of 1024 x 768 at 24 bits, or of the size asked for. It
+// picks its display number itself, so that tests never collide with each
+// other or with a desktop. Its size at start is the largest RandR can give
+// its screen later.
 class XServer
 {
 public:

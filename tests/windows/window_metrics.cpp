@@ -1,9 +1,9 @@
 // Prints, as Windows reckons them, the outer rectangle, the client area's
 // size and the DPI of the top-level window with the given title:
 //   window_metrics TITLE     prints "X Y WIDTH HEIGHT CLIENT_WIDTH CLIENT_HEIGHT DPI"
-// and ends with status 1 when there is no such window. It is aware of each
-// monitor's DPI itself, so that Windows shows it the window's real pixels
-// rather than scaling them for it.
+// Ends with status 1 when there is no such window. It is aware of each
+// monitor's DPI itself. So Windows shows it the window's real pixels rather
+// than scaling them for it.
 #include <windows.h>
 
 #include <cstdio>

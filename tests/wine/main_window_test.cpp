@@ -19,12 +19,12 @@ protected:
 
 // On Windows the frame's outer size, caption and borders included, is
 // 300 x 300, centred on the screen. Under Wine with a window manager, the X
-// window is the client area alone: Wine cuts its own caption and borders
-// off the 300 x 300 and places the client area where Windows would, and
-// openbox then draws its own, thinner frame around it (296 x 296 in all).
-// So what can be checked is Wine's frame: the client area and the borders
-// Wine took off it, left, right and bottom alike, make a 300 x 300 frame
-// centred on the screen.
+// window is the client area alone. Wine cuts its own caption and borders off
+// the 300 x 300 and places the client area where Windows would. openbox then
+// draws its own, thinner frame around it: 296 x 296 in all. So the test
+// checks Wine's frame. The client area and the borders Wine took off it
+// (left, right and bottom alike) make a 300 x 300 frame, centred on the
+// screen.
 TEST_F(MainWindowUnderWine, IsTitledVelmoraAndAsWineReckonsIt300x300CentredOnTheScreen)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());

@@ -15,9 +15,10 @@
 namespace
 {
 
-// A screen scaled as Windows' display settings scale it: 100, 150 or 200 %,
-// which Wine takes from the DPI in its registry (LogPixels), set in a Wine
-// prefix of the scale's own before any program starts in it. 96 DPI is 100 %.
+// A screen scaled as Windows' display settings scale it: 100, 150 or 200 %.
+// Wine takes the scale from the DPI in its registry (LogPixels). Each scale
+// has a Wine prefix of its own, where the DPI is set before any program
+// starts. 96 DPI is 100 %.
 struct Scale
 {
     int dpi;

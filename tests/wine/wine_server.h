@@ -5,7 +5,7 @@
 #include <string>
 
 // A Wine server of a test's own, on a Wine prefix that CTest made for this
-// run of the suite, the shared one unless another is named. When the object
+// run of the suite: the shared one, unless another is named. When the object
 // goes, also when an assertion fails, the server ends every Windows process
 // it serves, and then itself.
 class WineServer

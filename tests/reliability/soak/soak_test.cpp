@@ -86,10 +86,11 @@ TEST_F(SoakTest, HoldsNoMoreThanAfterWarmUpAndShowsTheSamePictures)
     StartDesktop();
     ChildProcess::Options options;
     // glibc raises its threshold for serving large blocks by mmap to the
-    // largest such block freed so far, and from then on keeps blocks of that
-    // size in the heap: a one-time step of about 1 MB, minutes into the run,
-    // that is the allocator's policy and no leak. Held at its default (128
-    // KiB), resident memory grows only by what the program really keeps.
+    // largest such block freed so far. From then on it keeps blocks of that
+    // size in the heap. That makes a one-time step of about 1 MB, minutes
+    // into the run: the allocator's policy, not a leak. With the threshold
+    // held at its default (128 KiB), resident memory grows only by what the
+    // program really keeps.
     options.environment["MALLOC_MMAP_THRESHOLD_"] = "131072";
     ASSERT_NO_FATAL_FAILURE(StartProgram({}, options));
     client->Activate(window);
