@@ -1,6 +1,6 @@
 # velmora_add_icon_group(TARGET) builds the icon group "VLM" into the
-# executable TARGET. On Windows it is a resource compiled from velmora.rc;
-# elsewhere the bytes of vlm.ico are compiled in and registered by name.
+# executable TARGET. On Windows it is a resource compiled from velmora.rc.
+# Elsewhere the bytes of vlm.ico are compiled in and registered by name.
 set(VELMORA_ICO ${CMAKE_CURRENT_LIST_DIR}/vlm.ico)
 set(VELMORA_RC ${CMAKE_CURRENT_LIST_DIR}/velmora.rc)
 set(VELMORA_ICON_GROUP_SOURCE ${PROJECT_BINARY_DIR}/generated/vlm_icon_group.cpp)

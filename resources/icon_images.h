@@ -1,9 +1,9 @@
 #pragma once
 
 // The images of the icon group "VLM", as the program's resource loaders and
-// the hicolor icon theme expect them: the one list of their sizes and
-// depths. The icon maker draws them from it; the .ico is assembled, and the
-// icons are installed, from the images it draws.
+// the hicolor icon theme expect them. This is the one list of their sizes
+// and depths. The icon maker draws the images from it. The .ico is
+// assembled, and the icons are installed, from the images it draws.
 enum class IconDepth
 {
     RGBA_32, // 32 bits per pixel, with an alpha channel
@@ -14,9 +14,9 @@ struct IconImage
 {
     int size;
     IconDepth depth;
-    // Each image is rendered on a grid this many times finer than its own and
-    // averaged down to it: enough to smooth the lines at its size, not so much
-    // that thin lines fade into the black.
+    // Each image is rendered on a grid this many times finer than its own,
+    // and averaged down to it. That is enough to smooth the lines at its
+    // size, and not so much that thin lines fade into the black.
     int supersampling;
 };
 
