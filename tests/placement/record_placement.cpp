@@ -23,6 +23,8 @@
 //   minimise    minimises it
 //   restore     brings it back, as a task bar does
 //   maximise    asks for it maximised, as a pager does
+//   unmaximise  takes the maximised state away with the window manager's
+//               own key, Super+M under awesome, the pointer on the window
 //   fullscreen  asks for a full screen
 //   normal      asks for the full screen to end
 //   stop        stops the program, as SIGSTOP does: it reads no events, and
@@ -34,7 +36,9 @@
 // The program's window is hosted in this process, on a desktop of its own,
 // so that the events are the very ones its placement gets. Where the window
 // does not end where the user put it, or centred where the user did not
-// move it, the tool says so on its standard error and fails.
+// move it, the tool says so on its standard error and fails; under a window
+// manager that has the last word, where the window does not end where it
+// decides.
 #include "recordings.h"
 
 #include "support/desktop.h"
@@ -78,7 +82,7 @@ constexpr std::chrono::milliseconds USERS_PACE(250);
 
 const std::map<std::string, std::string> ACT_NAMES = {
     {"drag", "Dragged"},         {"move", "Moved"},           {"minimise", "Minimised"}, {"restore", "Restored"},
-    {"maximise", "Maximised"},   {"fullscreen", "FullScreen"}, {"normal", "Back"},
+    {"maximise", "Maximised"},   {"unmaximise", "Unmaximised"}, {"fullscreen", "FullScreen"}, {"normal", "Back"},
     {"wmmove", "MovedByTheWindowManager"}, {"stop", "Stopped"}, {"go", "GoingOn"},
     {"corner", "MovedToTheFarCorner"}, {"shrink", "ScreenShrunk"}, {"grow", "ScreenGrown"},
 };
@@ -90,7 +94,7 @@ constexpr Point FAR_CORNER{1500, 700};
 int Usage()
 {
     std::cerr << "usage: record_placement WINDOW_MANAGER "
-                 "[drag|move|wmmove|corner|shrink|grow|minimise|restore|maximise|fullscreen|normal|stop|go...]\n";
+                 "[drag|move|wmmove|corner|shrink|grow|minimise|restore|maximise|unmaximise|fullscreen|normal|stop|go...]\n";
     return 2;
 }
 
@@ -155,6 +159,15 @@ std::optional<Point> Act(const std::string& act, XClient& client, Window window,
     {
         note(UserAsksMaximised{});
         client.ChangeState(window, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+    else if (act == "unmaximise")
+    {
+        // The key goes to the window that has the focus, which the pointer
+        // gives it.
+        note(UserLeavesMaximised{});
+        const Rect area = client.Geometry(window);
+        client.MovePointer(area.x + area.width / 2, area.y + area.height / 2);
+        client.PressKey("m", {"Super_L"});
     }
     else if (act == "fullscreen")
     {
@@ -225,6 +238,8 @@ int main(int argc, char** argv)
 
     XClient client(desktop.Display());
     const Window window = *client.FindWindow("Velmora");
+    // A tiling window manager's tile: where it put the window when shown.
+    const Rect tile = client.OuterFrame(window);
     const auto workArea = [&] {
         const Size screen = client.ScreenSize();
         return client.WorkArea().value_or(Rect{0, 0, screen.width, screen.height});
@@ -257,13 +272,22 @@ int main(int argc, char** argv)
     }
 
     const Rect outer = client.OuterFrame(window);
+    const Size itself = client.Geometry(window).Extent();
     std::cout << PlacementRecording{name, steps, outer};
     facts.reset();
     frame->Destroy();
     wxTheApp->Yield(true);
-    if (outer != Rect{belongs.x, belongs.y, side.width, side.height})
+    // Where the window manager has the last word, the window ends where it
+    // decides. A tiling one keeps the window in its tile. weston's frame
+    // cannot be told from its shadow: there the window itself has the
+    // promised size, wherever weston puts it.
+    const bool tiled = kind == WindowManagerKind::Herbstluftwm || kind == WindowManagerKind::Spectrwm;
+    if (kind == WindowManagerKind::Weston ? itself != side
+        : tiled                           ? outer != tile
+                                          : outer != Rect{belongs.x, belongs.y, side.width, side.height})
     {
-        std::cerr << "record_placement: the window ends at " << outer << ", not at " << belongs << "\n";
+        std::cerr << "record_placement: the window ends at " << outer << ", itself " << itself << ", not at "
+                  << (tiled ? tile : Rect{belongs.x, belongs.y, side.width, side.height}) << "\n";
         return 1;
     }
     return 0;
