@@ -321,8 +321,10 @@ PlacementActions Placement::On(const WorkAreaChanged& changed)
         return {};
     // A move between a change of the screen and the window manager's work
     // area is the window manager's own: mutter moves the window first and
-    // publishes the work area after. A move before is the user's.
-    const bool movedByTheWindowManager = m_candidate && m_candidate->afterScreenChange;
+    // publishes the work area after. A move before is the user's. So is a
+    // move after, where the window manager publishes no work area (awesome,
+    // i3) and the screen changes again.
+    const bool movedByTheWindowManager = changed.published && m_candidate && m_candidate->afterScreenChange;
     if (movedByTheWindowManager)
         m_candidate.reset();
     ConfirmCandidate();
