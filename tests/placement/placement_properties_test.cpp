@@ -102,6 +102,7 @@ rc::Gen<Habits> AnyHabits()
         h.screen = *rc::gen::element(Size{1024, 768}, Size{1280, 720}, Size{1920, 1080});
         h.scale = *rc::gen::element(1, 2);
         h.workArea = *WorkArea(h.screen, h.scale);
+        h.publishesTheWorkArea = *rc::gen::inRange(0, 4) != 0;
         h.frame = *rc::gen::element(Habits::Frame::Reparented, Habits::Frame::XBorder, Habits::Frame::OutsideX);
         h.borders = *Borders();
         if (h.frame == Habits::Frame::XBorder)
@@ -113,10 +114,12 @@ rc::Gen<Habits> AnyHabits()
                                               Habits::Publishing::AfterMap,
                                               Habits::Publishing::Never);
         h.saysItPublishes = h.publishes != Habits::Publishing::Never && *rc::gen::arbitrary<bool>();
+        h.publishesNoFrameFirst = h.publishes != Habits::Publishing::Never && *rc::gen::arbitrary<bool>();
         h.placesNewWindowsInTheCorner = *rc::gen::arbitrary<bool>();
         if (h.publishes == Habits::Publishing::BeforeMap && *rc::gen::arbitrary<bool>())
             h.answersFrameRequests = *Borders();
         h.moves = *rc::gen::element(Habits::Moves::TheFrame, Habits::Moves::TheClientAreaWhilePlacing);
+        h.takesTheProgramsMoves = *rc::gen::inRange(0, 6) != 0;
         // weston tells no places; a window in the root has them from the
         // X server itself.
         h.tellsPlaces = !h.drawsShadows && (h.frame != Habits::Frame::Reparented || *rc::gen::arbitrary<bool>());
@@ -143,6 +146,7 @@ rc::Gen<Habits> AnyHabits()
         h.maximisesInSteps = h.maximises == Habits::Maximising::FillsTheWorkArea && *rc::gen::arbitrary<bool>();
         h.sizesTheMaximisedWindowLate = *rc::gen::arbitrary<bool>();
         h.keepsMaximised = h.maximises == Habits::Maximising::MovesToTheCorner && *rc::gen::inRange(0, 4) == 0;
+        h.leavesTheMaximisedPlace = *rc::gen::inRange(0, 4) == 0;
         h.fullScreens = *rc::gen::element(Habits::FullScreening::FillsTheScreen,
                                           Habits::FullScreening::KeepsTheSize, Habits::FullScreening::Refuses);
         h.keepsTheFrameInFullScreen = h.frame == Habits::Frame::Reparented && *rc::gen::inRange(0, 4) == 0;
@@ -150,6 +154,31 @@ rc::Gen<Habits> AnyHabits()
             h.frame == Habits::Frame::Reparented && !h.keepsTheFrameInFullScreen && *rc::gen::arbitrary<bool>();
         h.entering = *Order();
         h.leaving = *Order();
+        // A window manager that keeps a strip of the screen to itself without
+        // saying so (awesome) sets the maximised state before it moves the
+        // window into the corner below the strip: a move into a corner the
+        // program cannot know, made before the state, could not be told from
+        // the user's.
+        const auto comesFirst = [](const std::vector<Part>& order, Part part, Part other) {
+            return std::find(order.begin(), order.end(), part) < std::find(order.begin(), order.end(), other);
+        };
+        if (h.maximises == Habits::Maximising::MovesToTheCorner && comesFirst(h.entering, Part::Geometry, Part::State))
+            h.publishesTheWorkArea = true;
+        // Nor does such a window manager move the window into that strip's
+        // work area when the screen changes: it leaves it where it is.
+        if (!h.publishesTheWorkArea)
+            h.onScreenChange = Habits::ScreenChanging::LeavesTheWindow;
+        // A frame of a title bar's height for a full screen, as awesome
+        // publishes it, comes before the state, and the normal state's frame
+        // comes back before the state ends: one that stayed after the end
+        // could not be told from a new frame of the normal state's.
+        if (h.publishes != Habits::Publishing::Never && *rc::gen::inRange(0, 4) == 0)
+        {
+            h.publishedInFullScreen = {0, 0, *rc::gen::inRange(1, 45), 0};
+            for (std::vector<Part>* order : {&h.entering, &h.leaving})
+                std::rotate(order->begin(), std::find(order->begin(), order->end(), Part::Frame),
+                            std::find(order->begin(), order->end(), Part::Frame) + 1);
+        }
         // A tiling window manager tells the window its tile.
         if (!h.drawsShadows && *rc::gen::inRange(0, 6) == 0)
         {
@@ -273,18 +302,20 @@ void CheckPromises(const Expectations& expect, const SimulatedDesktop& desktop)
     promise(!manager.IsMaximised() && !manager.IsFullScreen(), "the window is not back in the normal state");
     const Rect frame = SeenFrame(habits, server);
     const int side = promised::WINDOW_SIDE * s;
-    if (habits.drawsShadows)
-    {
-        promise(Near(frame.width, side, s) && Near(frame.height, side, s), "the window is not of the promised size");
-        return;
-    }
     if (habits.tile)
     {
         promise(frame == *habits.tile, "the window is not its tile");
         return;
     }
+    // A window manager that takes none of the program's moves puts the
+    // window where it likes: only the size is the program's.
+    if (habits.drawsShadows || !habits.takesTheProgramsMoves)
+    {
+        promise(Near(frame.width, side, s) && Near(frame.height, side, s), "the window is not of the promised size");
+        return;
+    }
     promise(Near(frame.width, side, s) && Near(frame.height, side, s), "the frame is not of the promised size");
-    const Rect area = manager.PublishedWorkArea();
+    const Rect area = server.WorkArea();
     const Point centred{promised::CentredAt(area.x, area.width, frame.width),
                         promised::CentredAt(area.y, area.height, frame.height)};
     const Point belongs =

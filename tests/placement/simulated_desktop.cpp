@@ -14,12 +14,18 @@ constexpr int MOST_STEPS_TO_SETTLE = 2000;
 // A full screen left at once gets the frame and the place.
 constexpr size_t MOST_ANSWERS_AN_EVENT = 3;
 
+// The work area the window manager publishes, if any.
+std::optional<Rect> Published(const WindowManagerHabits& habits)
+{
+    return habits.publishesTheWorkArea ? std::optional<Rect>(habits.workArea) : std::nullopt;
+}
+
 // The toolkit shows the window centred in the work area, at its outer size
 // less the frame where the window manager answered its request for it.
 Rect ShownAt(const WindowManagerHabits& habits)
 {
     const Size outer{promised::WINDOW_SIDE * habits.scale, promised::WINDOW_SIDE * habits.scale};
-    const Point corner = CentredIn(habits.workArea, outer);
+    const Point corner = CentredIn(WorkAreaFound(Published(habits), habits.screen), outer);
     const FrameBorders frame = habits.answersFrameRequests.value_or(FrameBorders{0, 0, 0, 0});
     return {corner.x, corner.y, outer.width - frame.left - frame.right, outer.height - frame.top - frame.bottom};
 }
@@ -28,7 +34,7 @@ Rect ShownAt(const WindowManagerHabits& habits)
 
 SimulatedDesktop::SimulatedDesktop(const WindowManagerHabits& habits)
     : m_habits(habits)
-    , m_server(ShownAt(habits), habits.screen, habits.workArea, habits.scale)
+    , m_server(ShownAt(habits), habits.screen, Published(habits), habits.scale)
     , m_windowManager(habits, m_server)
 {
     using Publishing = WindowManagerHabits::Publishing;

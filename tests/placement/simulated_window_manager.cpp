@@ -42,16 +42,13 @@ void SimulatedWindowManager::Work()
         m_placing = false;
 }
 
-Rect SimulatedWindowManager::PublishedWorkArea() const
-{
-    return m_workArea;
-}
-
 void SimulatedWindowManager::Plan(const WindowManagerInput& input)
 {
     std::visit(Overloaded{
                    [&](const ProgramMapsTheWindow&) { PlanShowing(); },
                    [&](const ProgramMovesTheWindow& move) {
+                       if (!m_habits.takesTheProgramsMoves)
+                           return;
                        if (!Movable())
                        {
                            Then([this] { TellPlace(); });
@@ -115,6 +112,9 @@ void SimulatedWindowManager::PlanUserAct(const UserAct& act)
                        });
                    },
                    [&](const UserMoves& move) {
+                       // By the window's own request, as the program's moves.
+                       if (!m_habits.takesTheProgramsMoves)
+                           return;
                        moveTo(move.frame);
                        m_movedThroughItself = false;
                    },
@@ -237,7 +237,7 @@ void SimulatedWindowManager::PlanShowing()
         Then([this] { m_server.Unmap(); });
     }
     if (m_habits.publishes == Habits::Publishing::BeforeMap)
-        Then([this] { Publish(Offset()); });
+        PlanPublishingTheFrame();
     // In the window manager's corner, or where the program put the window,
     // which has no frame yet.
     const Point corner =
@@ -257,18 +257,25 @@ void SimulatedWindowManager::PlanShowing()
             TellPlace();
     });
     if (m_habits.publishes == Habits::Publishing::OnceFramed)
-        Then([this] {
-            Publish(Offset());
-            TellPlace();
-        });
+    {
+        PlanPublishingTheFrame();
+        Then([this] { TellPlace(); });
+    }
     Then([this] {
         m_server.Map();
         m_server.SetIconic(false);
     });
     if (m_habits.publishes == Habits::Publishing::AfterMap)
-        Then([this] { Publish(Offset()); });
+        PlanPublishingTheFrame();
     if (m_habits.firstPlace == Habits::FirstPlace::ToldAfterMap)
         Then([this] { TellPlace(); });
+}
+
+void SimulatedWindowManager::PlanPublishingTheFrame()
+{
+    if (m_habits.publishesNoFrameFirst)
+        Then([this] { Publish(FrameBorders{0, 0, 0, 0}); });
+    Then([this] { Publish(Offset()); });
 }
 
 void SimulatedWindowManager::PlanMaximising()
@@ -291,7 +298,7 @@ void SimulatedWindowManager::PlanMaximising()
     // The frame's corner in the work area's, and the window as large as the
     // work area leaves it, or at its own size.
     const auto maximisedSize = [this, fills, area](bool bothWays) {
-        const FrameBorders o = Offset();
+        const FrameBorders o = SeenOffset();
         const Size own = m_saved->client;
         const Size filled{area.width - o.left - o.right, area.height - o.top - o.bottom};
         if (!fills)
@@ -309,21 +316,28 @@ void SimulatedWindowManager::PlanMaximising()
             Reframe();
         });
         Then([this, area, maximisedSize] {
-            PutFrame({m_server.TopWindow().x, area.y}, maximisedSize(false));
+            PlaceSeenFrame({m_server.Client().x - SeenOffset().left, area.y}, maximisedSize(false));
+            TellPlace();
         });
         Then([this] { m_server.SetStates(States(true, false, false)); });
-        Then([this, area, maximisedSize] { PutFrame(area.Origin(), maximisedSize(true)); });
+        Then([this, area, maximisedSize] {
+            PlaceSeenFrame(area.Origin(), maximisedSize(true));
+            TellPlace();
+        });
         Then([this] { m_server.SetStates(States(true, true, false)); });
         return;
     }
     const Change state = [this] { m_server.SetStates(States(true, true, false)); };
-    const Change geometry = [this, area, maximisedSize] { PlaceFrame(area.Origin(), maximisedSize(true)); };
+    const Change geometry = [this, area, maximisedSize] { PlaceSeenFrame(area.Origin(), maximisedSize(true)); };
     if (fills && m_habits.sizesTheMaximisedWindowLate)
     {
         Then(state);
-        m_work.push_back([this, area, maximisedSize] {
+        m_work.push_back([this, geometry] {
             if (m_maximised)
-                Then([this, area, maximisedSize] { PutFrame(area.Origin(), maximisedSize(true)); });
+                Then([this, geometry] {
+                    geometry();
+                    TellPlace();
+                });
         });
         return;
     }
@@ -338,6 +352,8 @@ void SimulatedWindowManager::PlanLeavingMaximised()
     const Change geometry = [this, saved] {
         if (m_habits.tile)
             m_server.Place(InTheTile(Offset()));
+        else if (m_habits.leavesTheMaximisedPlace)
+            m_server.Place({m_server.Client().x, m_server.Client().y, saved.client.width, saved.client.height});
         else
             PlaceFrame(saved.corner, saved.client);
     };
@@ -376,7 +392,7 @@ void SimulatedWindowManager::PlanFullScreen(bool keepTheSize, bool maximisedToo)
             if (m_habits.sizesTheFrameFirst)
             {
                 m_framed = false;
-                Publish(Offset());
+                Publish(m_habits.publishedInFullScreen);
                 const Rect top = m_server.TopWindow();
                 m_server.PlaceFrameWindow(top, InTheFrameWindowWithoutItsBorder());
                 TellPlace();
@@ -431,7 +447,8 @@ void SimulatedWindowManager::PlanScreenChange(Size screen)
     const Rect area = WorkAreaOn(m_habits, screen);
     const Change publish = [this, area] {
         m_workArea = area;
-        m_server.PublishWorkArea(area);
+        if (m_habits.publishesTheWorkArea)
+            m_server.PublishWorkArea(area);
         FitTheState();
     };
     switch (m_habits.onScreenChange)
@@ -492,11 +509,12 @@ void SimulatedWindowManager::FitTheState()
         m_server.Place({0, 0, screen.width, screen.height});
     else if (m_maximised && m_habits.maximises == Habits::Maximising::FillsTheWorkArea)
     {
-        const FrameBorders o = Offset();
-        PlaceFrame(m_workArea.Origin(), {m_workArea.width - o.left - o.right, m_workArea.height - o.top - o.bottom});
+        const FrameBorders o = SeenOffset();
+        PlaceSeenFrame(m_workArea.Origin(),
+                       {m_workArea.width - o.left - o.right, m_workArea.height - o.top - o.bottom});
     }
     else if (m_maximised && m_habits.maximises == Habits::Maximising::MovesToTheCorner)
-        PlaceFrame(m_workArea.Origin(), m_server.Client().Extent());
+        PlaceSeenFrame(m_workArea.Origin(), m_server.Client().Extent());
     else
         return;
     TellPlace();
@@ -519,6 +537,11 @@ FrameBorders SimulatedWindowManager::NormalOffset() const
     return m_borders;
 }
 
+FrameBorders SimulatedWindowManager::SeenOffset() const
+{
+    return m_framed && m_habits.drawsShadows ? m_borders : Offset();
+}
+
 Point SimulatedWindowManager::InTheFrameWindowWithoutItsBorder() const
 {
     const FrameBorders o = NormalOffset();
@@ -534,6 +557,12 @@ void SimulatedWindowManager::PutFrame(Point corner, Size client)
 void SimulatedWindowManager::PlaceFrame(Point corner, Size client)
 {
     const FrameBorders o = Offset();
+    m_server.Place({corner.x + o.left, corner.y + o.top, client.width, client.height});
+}
+
+void SimulatedWindowManager::PlaceSeenFrame(Point corner, Size client)
+{
+    const FrameBorders o = SeenOffset();
     m_server.Place({corner.x + o.left, corner.y + o.top, client.width, client.height});
 }
 
@@ -567,7 +596,7 @@ void SimulatedWindowManager::Unframe()
 {
     m_framed = false;
     Reframe();
-    Publish(Offset());
+    Publish(m_habits.publishedInFullScreen);
 }
 
 void SimulatedWindowManager::Reframe()

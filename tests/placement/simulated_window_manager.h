@@ -57,8 +57,6 @@ public:
     bool IsMaximised() const { return m_maximised; }
     bool IsFullScreen() const { return m_fullScreen; }
     bool IsMinimised() const { return m_minimised; }
-    // The work area the window manager tells the program.
-    Rect PublishedWorkArea() const;
 
 private:
     using Change = std::function<void()>;
@@ -78,6 +76,8 @@ private:
     bool GivesBackAnotherPlace() const;
 
     void PlanShowing();
+    // Publishes the frame, once the window manager has framed the window.
+    void PlanPublishingTheFrame();
     void PlanMaximising();
     void PlanLeavingMaximised();
     void PlanFullScreen(bool keepTheSize, bool maximisedToo);
@@ -91,10 +91,15 @@ private:
     // state's.
     FrameBorders Offset() const;
     FrameBorders NormalOffset() const;
+    // Where the client area is in the frame as the user sees it: without
+    // the frame's shadow.
+    FrameBorders SeenOffset() const;
     // Puts the frame's corner here, in the frame the window has now, and the
     // window at the size given; and tells the window where it is.
     void PlaceFrame(Point corner, Size client);
     void PutFrame(Point corner, Size client);
+    // Puts the corner of the frame as the user sees it here.
+    void PlaceSeenFrame(Point corner, Size client);
     // Where the window is in its frame window once that has lost its X
     // border of a pixel, part of the frame's borders (fluxbox's, for a full
     // screen).
@@ -121,7 +126,7 @@ private:
     std::deque<Change> m_work;
     std::deque<Change> m_changes;
 
-    // The work area it publishes.
+    // The work area it leaves to windows, and publishes where it does.
     Rect m_workArea;
     FrameBorders m_borders;
     bool m_framed = true;

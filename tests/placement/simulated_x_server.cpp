@@ -12,7 +12,18 @@ Rect InToolkitUnits(const Rect& r, int scale)
 
 } // namespace
 
-SimulatedXServer::SimulatedXServer(const Rect& client, Size screen, const Rect& workArea, int scale)
+Rect WorkAreaFound(const std::optional<Rect>& published, Size screen)
+{
+    const Rect monitor{0, 0, screen.width, screen.height};
+    const Rect area = published.value_or(monitor);
+    const int left = std::max(area.x, monitor.x);
+    const int top = std::max(area.y, monitor.y);
+    const int right = std::min(area.x + area.width, monitor.width);
+    const int bottom = std::min(area.y + area.height, monitor.height);
+    return {left, top, right - left, bottom - top};
+}
+
+SimulatedXServer::SimulatedXServer(const Rect& client, Size screen, const std::optional<Rect>& workArea, int scale)
     : m_client(client)
     , m_screen(screen)
     , m_workArea(workArea)
@@ -35,14 +46,14 @@ void SimulatedXServer::PublishWorkArea(const Rect& area)
     Send(Kind::WorkArea);
 }
 
+Rect SimulatedXServer::WorkArea() const
+{
+    return WorkAreaFound(m_workArea, m_screen);
+}
+
 Rect SimulatedXServer::WorkAreaRead() const
 {
-    const Rect monitor{0, 0, m_screen.width, m_screen.height};
-    const int left = std::max(m_workArea.x, monitor.x);
-    const int top = std::max(m_workArea.y, monitor.y);
-    const int right = std::min(m_workArea.x + m_workArea.width, monitor.width);
-    const int bottom = std::min(m_workArea.y + m_workArea.height, monitor.height);
-    return InToolkitUnits({left, top, right - left, bottom - top}, m_scale);
+    return InToolkitUnits(WorkArea(), m_scale);
 }
 
 Rect SimulatedXServer::MonitorRead() const

@@ -14,13 +14,18 @@
 // (app/placement/window_facts.h says which). Places and sizes are in the
 // screen's pixels. The screen is one monitor, whose work area the window
 // manager publishes on the root window.
+// The work area a program finds on a screen of this size: the one the
+// window manager published, within the screen, or else the whole screen.
+Rect WorkAreaFound(const std::optional<Rect>& published, Size screen);
+
 class SimulatedXServer
 {
 public:
     // The toolkit makes the window in the root, at this place and size, on a
-    // screen of this size and work area. GDK gives the program areas of the
-    // screen in the toolkit's units, each of so many of the screen's pixels.
-    SimulatedXServer(const Rect& client, Size screen, const Rect& workArea, int scale);
+    // screen of this size, with the work area published, if any. GDK gives
+    // the program areas of the screen in the toolkit's units, each of so
+    // many of the screen's pixels.
+    SimulatedXServer(const Rect& client, Size screen, const std::optional<Rect>& workArea, int scale);
 
     // What RandR does, as when a monitor is unplugged.
     void ResizeScreen(Size screen);
@@ -57,8 +62,9 @@ public:
     const StatesChanged& States() const { return m_states; }
     const std::optional<FrameBorders>& FrameExtents() const { return m_extents; }
     Size Screen() const { return m_screen; }
-    // The work area and the monitor as the program reads them: the work area
-    // published, within the monitor.
+    // The work area, in the screen's pixels, and the work area and the
+    // monitor as the program reads them.
+    Rect WorkArea() const;
     Rect WorkAreaRead() const;
     Rect MonitorRead() const;
 
@@ -100,7 +106,7 @@ private:
 
     Rect m_client;
     Size m_screen;
-    Rect m_workArea;
+    std::optional<Rect> m_workArea;
     int m_scale;
     int m_border = 0;
     // The frame window's borders around the window, while it is in one.

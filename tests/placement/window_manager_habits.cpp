@@ -164,16 +164,19 @@ std::ostream& operator<<(std::ostream& out, const WindowManagerHabits& h)
 {
     out << "habits.screen = " << h.screen << ";\n"
         << "habits.workArea = " << h.workArea << ";\n"
+        << "habits.publishesTheWorkArea = " << Flag(h.publishesTheWorkArea) << ";\n"
         << "habits.scale = " << h.scale << ";\n"
         << "habits.frame = Frame::" << Named(h.frame) << ";\n"
         << "habits.borders = " << h.borders << ";\n"
         << "habits.drawsShadows = " << Flag(h.drawsShadows) << ";\n"
         << "habits.publishes = Publishing::" << Named(h.publishes) << ";\n"
-        << "habits.saysItPublishes = " << Flag(h.saysItPublishes) << ";\n";
+        << "habits.saysItPublishes = " << Flag(h.saysItPublishes) << ";\n"
+        << "habits.publishesNoFrameFirst = " << Flag(h.publishesNoFrameFirst) << ";\n";
     if (h.answersFrameRequests)
         out << "habits.answersFrameRequests = FrameBorders" << *h.answersFrameRequests << ";\n";
     out << "habits.placesNewWindowsInTheCorner = " << Flag(h.placesNewWindowsInTheCorner) << ";\n"
         << "habits.moves = Moves::" << Named(h.moves) << ";\n"
+        << "habits.takesTheProgramsMoves = " << Flag(h.takesTheProgramsMoves) << ";\n"
         << "habits.tellsPlaces = " << Flag(h.tellsPlaces) << ";\n"
         << "habits.tellsPlacesTwice = " << Flag(h.tellsPlacesTwice) << ";\n"
         << "habits.tellsPlacesWhileDragged = " << Flag(h.tellsPlacesWhileDragged) << ";\n"
@@ -185,8 +188,10 @@ std::ostream& operator<<(std::ostream& out, const WindowManagerHabits& h)
         << "habits.maximisesInSteps = " << Flag(h.maximisesInSteps) << ";\n"
         << "habits.sizesTheMaximisedWindowLate = " << Flag(h.sizesTheMaximisedWindowLate) << ";\n"
         << "habits.keepsMaximised = " << Flag(h.keepsMaximised) << ";\n"
+        << "habits.leavesTheMaximisedPlace = " << Flag(h.leavesTheMaximisedPlace) << ";\n"
         << "habits.fullScreens = FullScreening::" << Named(h.fullScreens) << ";\n"
         << "habits.keepsTheFrameInFullScreen = " << Flag(h.keepsTheFrameInFullScreen) << ";\n"
+        << "habits.publishedInFullScreen = " << h.publishedInFullScreen << ";\n"
         << "habits.sizesTheFrameFirst = " << Flag(h.sizesTheFrameFirst) << ";\n"
         << "habits.entering = " << Named(h.entering) << ";\n"
         << "habits.leaving = " << Named(h.leaving) << ";\n"

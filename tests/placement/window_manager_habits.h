@@ -15,6 +15,10 @@ struct WindowManagerHabits
     // The screen, and the part of it that panels leave to windows.
     Size screen{1024, 768};
     Rect workArea{0, 0, 1024, 768};
+    // Whether it publishes that part (_NET_WORKAREA). awesome keeps the
+    // strip of its bar to itself without saying so: the program then finds
+    // the whole screen its work area.
+    bool publishesTheWorkArea = true;
     // GDK's scale: how many of the screen's pixels one of the toolkit's is.
     int scale = 1;
 
@@ -33,6 +37,7 @@ struct WindowManagerHabits
     // Whether the frame is drawn with its shadow in one see-through window,
     // so that neither can be told from the other (weston). The window
     // manager's name says so; the shadow reaches this far beyond the frame.
+    // A state puts the frame, not its shadow, in the work area's corner.
     bool drawsShadows = false;
     int shadow = 32;
 
@@ -49,6 +54,9 @@ struct WindowManagerHabits
     };
     Publishing publishes = Publishing::BeforeMap;
     bool saysItPublishes = true;
+    // Whether it publishes first that the window has no frame, and only
+    // then the frame (awesome).
+    bool publishesNoFrameFirst = false;
     // The frame it publishes when the toolkit asks for it before showing the
     // window (_NET_REQUEST_FRAME_EXTENTS), which the toolkit then sizes the
     // window by; nothing where it does not answer. openbox answers with a
@@ -68,6 +76,9 @@ struct WindowManagerHabits
         TheClientArea,
     };
     Moves moves = Moves::TheFrame;
+    // Whether it takes the moves the program asks for at all. weston puts
+    // an X window where it likes, and leaves it there.
+    bool takesTheProgramsMoves = true;
     // Whether it tells the window its place (ICCCM's synthetic
     // ConfigureNotify) each time it moves it, and whether it tells it twice;
     // at each step of a drag or only once the user lets go (openbox, ctwm,
@@ -116,6 +127,9 @@ struct WindowManagerHabits
     // Whether it keeps the window maximised whatever the program asks, until
     // the user takes the state away (awesome 4.3).
     bool keepsMaximised = false;
+    // Whether, as it takes the maximised state away, it gives the window
+    // back its size but leaves it where the state put it (weston).
+    bool leavesTheMaximisedPlace = false;
 
     // What a full-screen request does: fills the screen (KWin, jwm), puts
     // the window in the screen's corner at its size (openbox), or nothing
@@ -130,6 +144,9 @@ struct WindowManagerHabits
     // Whether it keeps the frame around a full-screen window, out of sight
     // beyond the screen's edges (ctwm).
     bool keepsTheFrameInFullScreen = false;
+    // The frame it publishes for a full screen, where the window has none:
+    // awesome's keeps its title bar's height.
+    FrameBorders publishedInFullScreen{0, 0, 0, 0};
     // Whether, for a full screen, it changes the frame window before the
     // window in it (fluxbox). It publishes the full screen's frame, takes
     // away the frame window's X border of a pixel and tells the window its
