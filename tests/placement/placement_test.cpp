@@ -124,13 +124,48 @@ Rect PromisedFrame(const std::vector<RecordedStep>& steps)
     return {place.x, place.y, side, side};
 }
 
+bool RecordedUnder(const PlacementRecording& recording, const std::string& windowManager)
+{
+    return recording.name.rfind(windowManager, 0) == 0;
+}
+
+// The tile a tiling window manager of the table keeps the window in, on the
+// tests' screen of 1024 x 768: herbstluftwm's leaves a gap of 7 pixels all
+// round.
+std::optional<Rect> TileOf(const PlacementRecording& recording)
+{
+    if (RecordedUnder(recording, "Herbstluftwm"))
+        return Rect{7, 7, 1010, 754};
+    return std::nullopt;
+}
+
+bool LiesWithin(const Rect& inner, const Rect& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width
+           && inner.y + inner.height <= outer.y + outer.height;
+}
+
 // The window ends where it belongs, as the X server had it and as the
-// events the placement was told say.
+// events the placement was told say. Where the window manager has the last
+// word, it ends where the window manager decides. A tiling window manager
+// keeps the window in its tile. weston puts the window where it likes, and
+// its frame cannot be told from its shadow: the window itself has the
+// promised size there, inside weston's frame and shadow.
 TEST_P(RecordedPlacement, EndsWhereTheUserPutTheWindowOrElseCentred)
 {
-    const std::vector<RecordedStep>& steps = GetParam().steps;
-    EXPECT_EQ(GetParam().ends, PromisedFrame(steps));
-    EXPECT_EQ(LastFrame(steps), GetParam().ends) << "the events do not end where the window did";
+    const PlacementRecording& recording = GetParam();
+    const std::optional<Rect> told = LastFrame(recording.steps);
+    if (RecordedUnder(recording, "Weston"))
+    {
+        // The events tell weston's frame as none: the window itself.
+        ASSERT_TRUE(told) << "the events tell no window";
+        EXPECT_EQ(told->Extent(), (Size{promised::WINDOW_SIDE, promised::WINDOW_SIDE}));
+        EXPECT_TRUE(LiesWithin(*told, recording.ends))
+            << "the events end at " << *told << ", outside weston's frame " << recording.ends;
+        return;
+    }
+    EXPECT_EQ(recording.ends, TileOf(recording).value_or(PromisedFrame(recording.steps)));
+    EXPECT_EQ(told, recording.ends) << "the events do not end where the window did";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, RecordedPlacement, testing::ValuesIn(PlacementRecordings()),

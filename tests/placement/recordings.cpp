@@ -9,7 +9,8 @@ const std::vector<PlacementRecording>& PlacementRecordings()
         for (const std::vector<PlacementRecording>& rows :
              {OpenboxRecordings(), KWinRecordings(), CtwmRecordings(), FvwmRecordings(), BlackboxRecordings(),
               JwmRecordings(), FluxboxRecordings(), I3Recordings(), CwmRecordings(), MutterRecordings(),
-              Ctwm41Recordings(), LabwcRecordings(), KWinWaylandRecordings(), SimulatedRecordings()})
+              Ctwm41Recordings(), LabwcRecordings(), KWinWaylandRecordings(), AwesomeRecordings(),
+              HerbstluftwmRecordings(), WestonRecordings(), SimulatedRecordings()})
             all.insert(all.end(), rows.begin(), rows.end());
         return all;
     }();

@@ -45,6 +45,9 @@ std::vector<PlacementRecording> MutterRecordings();
 std::vector<PlacementRecording> Ctwm41Recordings();
 std::vector<PlacementRecording> LabwcRecordings();
 std::vector<PlacementRecording> KWinWaylandRecordings();
+std::vector<PlacementRecording> AwesomeRecordings();
+std::vector<PlacementRecording> HerbstluftwmRecordings();
+std::vector<PlacementRecording> WestonRecordings();
 std::vector<PlacementRecording> SimulatedRecordings();
 const std::vector<PlacementRecording>& PlacementRecordings();
 

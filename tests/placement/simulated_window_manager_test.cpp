@@ -23,7 +23,11 @@ namespace
 // that depend on how fast it goes (when the program caught up with the X
 // server, the work area it read when it came to a change of the screen).
 // A line the same as the one before it says nothing new, and is left out
-// too. The states, the frames, the answers and where the window ends stay.
+// too. So is a frame told right before another, with the program not caught
+// up between them: the program reads the frame when it comes to the event,
+// and a slower one reads the second frame for both (awesome publishes none
+// first). The states, the frames, the answers and where the window ends
+// stay.
 std::vector<std::string> FromTheMapOn(const std::vector<RecordedStep>& steps, bool answers)
 {
     const auto mapped = std::find_if(steps.begin(), steps.end(), [](const RecordedStep& step) {
@@ -31,12 +35,16 @@ std::vector<std::string> FromTheMapOn(const std::vector<RecordedStep>& steps, bo
         return fact && std::holds_alternative<WindowMapped>(*fact);
     });
     std::vector<std::string> lines;
+    bool lastIsAFrameNotCaughtUpWith = false;
     for (auto step = mapped; step != steps.end(); ++step)
     {
         std::ostringstream line;
         const auto* event = std::get_if<PlacementEvent>(&*step);
         const auto* action = std::get_if<PlacementAction>(&*step);
         const auto* act = std::get_if<UserAct>(&*step);
+        const bool frame = event && std::holds_alternative<Framed>(*event);
+        if (event && std::holds_alternative<ProgramCaughtUp>(*event))
+            lastIsAFrameNotCaughtUpWith = false;
         if (answers && action)
             line << *action;
         else if (!answers && event && !std::holds_alternative<ProgramCaughtUp>(*event)
@@ -46,8 +54,11 @@ std::vector<std::string> FromTheMapOn(const std::vector<RecordedStep>& steps, bo
             line << *act;
         else
             continue;
+        if (frame && lastIsAFrameNotCaughtUpWith)
+            lines.pop_back();
         if (lines.empty() || lines.back() != line.str())
             lines.push_back(line.str());
+        lastIsAFrameNotCaughtUpWith = frame;
     }
     return lines;
 }

@@ -327,6 +327,39 @@ const std::vector<NamedHabits>& RecordedHabits()
             h.borders = {1, 1, 36, 1};
             h.publishes = Habits::Publishing::AfterMap;
         });
+        add("Awesome", [](Habits& h) {
+            h.workArea = {0, 21, 1024, 747};
+            h.publishesTheWorkArea = false;
+            h.borders = {1, 1, 22, 1};
+            h.publishes = Habits::Publishing::AfterMap;
+            h.publishesNoFrameFirst = true;
+            h.maximises = Habits::Maximising::MovesToTheCorner;
+            h.keepsMaximised = true;
+            h.fullScreens = Habits::FullScreening::KeepsTheSize;
+            h.publishedInFullScreen = {0, 0, 21, 0};
+            h.entering = {Part::Frame, Part::State, Part::Geometry, Part::Place};
+            h.leaving = {Part::Frame, Part::State, Part::Geometry, Part::Place};
+        });
+        add("Herbstluftwm", [](Habits& h) {
+            h.borders = {0, 0, 0, 0};
+            h.publishes = Habits::Publishing::OnceFramed;
+            h.tile = Rect{7, 7, 1010, 754};
+            h.entering = {Part::Geometry, Part::Frame, Part::Place, Part::State};
+            h.leaving = {Part::Geometry, Part::Frame, Part::Place, Part::State};
+        });
+        add("Weston", [](Habits& h) {
+            h.screen = {1024, 640};
+            h.workArea = {0, 0, 1024, 640};
+            h.borders = {6, 6, 27, 6};
+            h.drawsShadows = true;
+            h.publishes = Habits::Publishing::Never;
+            h.saysItPublishes = false;
+            h.placesNewWindowsInTheCorner = true;
+            h.takesTheProgramsMoves = false;
+            h.tellsPlaces = false;
+            h.maximises = Habits::Maximising::FillsTheWorkArea;
+            h.leavesTheMaximisedPlace = true;
+        });
         return all;
     }();
     return recorded;

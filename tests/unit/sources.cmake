@@ -8,12 +8,14 @@ set(VELMORA_UNIT_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../placement/placement_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recording_lines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recordings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/awesome.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/blackbox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/ctwm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/ctwm41.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/cwm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/fluxbox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/fvwm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/herbstluftwm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/i3.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/jwm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/kwin.cpp
@@ -22,6 +24,7 @@ set(VELMORA_UNIT_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/mutter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/openbox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/simulated.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../placement/recorded/weston.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../placement/user_acts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vertex_table_test.cpp
 )
