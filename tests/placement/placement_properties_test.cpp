@@ -84,14 +84,15 @@ rc::Gen<std::vector<Part>> Order()
     });
 }
 
-// A tile inside the work area, smaller than it.
+// A tile inside the work area, with a gap on every side, as herbstluftwm
+// leaves one.
 rc::Gen<Rect> Tile(const Rect& area)
 {
     return rc::gen::apply(
         [area](int left, int top, int right, int bottom) {
             return Rect{area.x + left, area.y + top, area.width - left - right, area.height - top - bottom};
         },
-        rc::gen::inRange(0, 200), rc::gen::inRange(0, 200), rc::gen::inRange(0, 200), rc::gen::inRange(0, 200));
+        rc::gen::inRange(1, 200), rc::gen::inRange(1, 200), rc::gen::inRange(1, 200), rc::gen::inRange(1, 200));
 }
 
 // Any mixture of the habits real window managers have.
