@@ -124,11 +124,6 @@ Rect PromisedFrame(const std::vector<RecordedStep>& steps)
     return {place.x, place.y, side, side};
 }
 
-bool RecordedUnder(const PlacementRecording& recording, const std::string& windowManager)
-{
-    return recording.name.rfind(windowManager, 0) == 0;
-}
-
 // The tile a tiling window manager of the table keeps the window in, on the
 // tests' screen of 1024 x 768: herbstluftwm's leaves a gap of 7 pixels all
 // round.

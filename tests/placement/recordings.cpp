@@ -16,3 +16,8 @@ const std::vector<PlacementRecording>& PlacementRecordings()
     }();
     return recordings;
 }
+
+bool RecordedUnder(const PlacementRecording& recording, const std::string& windowManager)
+{
+    return recording.name.rfind(windowManager, 0) == 0;
+}

@@ -51,6 +51,11 @@ std::vector<PlacementRecording> WestonRecordings();
 std::vector<PlacementRecording> SimulatedRecordings();
 const std::vector<PlacementRecording>& PlacementRecordings();
 
+// Whether a recording was made under the window manager of that name, as
+// its own name starts with it; the property tests' rows start with
+// "Simulated".
+bool RecordedUnder(const PlacementRecording& recording, const std::string& windowManager);
+
 // Written as the table writes it, one step a line, the events of a fact and
 // the answers to an event further in: to be pasted into it.
 std::ostream& operator<<(std::ostream& out, const PlacementRecording& recording);

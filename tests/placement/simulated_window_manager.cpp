@@ -562,8 +562,9 @@ void SimulatedWindowManager::PlaceFrame(Point corner, Size client)
 
 void SimulatedWindowManager::PlaceSeenFrame(Point corner, Size client)
 {
-    const FrameBorders o = SeenOffset();
-    m_server.Place({corner.x + o.left, corner.y + o.top, client.width, client.height});
+    const FrameBorders seen = SeenOffset();
+    const FrameBorders o = Offset();
+    PlaceFrame({corner.x + seen.left - o.left, corner.y + seen.top - o.top}, client);
 }
 
 void SimulatedWindowManager::FitTheTile()

@@ -56,9 +56,10 @@ std::vector<std::string> FromTheMapOn(const std::vector<RecordedStep>& steps, bo
             continue;
         if (frame && lastIsAFrameNotCaughtUpWith)
             lines.pop_back();
-        if (lines.empty() || lines.back() != line.str())
+        const bool saysSomethingNew = lines.empty() || lines.back() != line.str();
+        if (saysSomethingNew)
             lines.push_back(line.str());
-        lastIsAFrameNotCaughtUpWith = frame;
+        lastIsAFrameNotCaughtUpWith = frame && saysSomethingNew;
     }
     return lines;
 }
@@ -69,7 +70,7 @@ const WindowManagerHabits* HabitsOf(const PlacementRecording& recording)
 {
     const NamedHabits* found = nullptr;
     for (const NamedHabits& named : RecordedHabits())
-        if (recording.name.rfind(named.name, 0) == 0 && (!found || named.name.size() > found->name.size()))
+        if (RecordedUnder(recording, named.name) && (!found || named.name.size() > found->name.size()))
             found = &named;
     return found ? &found->habits : nullptr;
 }
@@ -120,7 +121,7 @@ std::vector<PlacementRecording> RecordedUnderRealWindowManagers()
 {
     std::vector<PlacementRecording> recorded;
     for (const PlacementRecording& recording : PlacementRecordings())
-        if (recording.name.rfind("Simulated", 0) != 0)
+        if (!RecordedUnder(recording, "Simulated"))
             recorded.push_back(recording);
     return recorded;
 }
