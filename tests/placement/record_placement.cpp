@@ -7,9 +7,9 @@
 //   record_placement WINDOW_MANAGER [ACT...]
 //
 // WINDOW_MANAGER is one the tests know (Openbox, KWin, Ctwm, Fvwm, Blackbox,
-// Herbstluftwm, Jwm, Mutter, Xfwm, Marco, Muffin, Weston, Labwc, KWinWayland,
-// Sway); each ACT is what the user does
-// once the window is placed, in order:
+// Herbstluftwm, Jwm, Awesome, Spectrwm, Fluxbox, I3, Cwm, Mutter, Xfwm,
+// Marco, Muffin, Weston, Labwc, KWinWayland, Sway); each ACT is what the
+// user does once the window is placed, in order:
 //   drag        drags it by its title bar, in many steps, 150 to the left and 45 up
 //   move        moves it in one step by the window's own request, as
 //               `xdotool windowmove` does, 200 to the left and 100 up
