@@ -157,9 +157,12 @@ PlacementActions Placement::On(const Configured& configured)
             m_candidate.reset();
             return {};
         }
-        ConfirmCandidate();
-        if (!IsHome(at))
-            m_candidate = Candidate{at, m_client->Origin(), !m_sizedForFrame, !m_sizedForFrame, m_awaitingWorkArea};
+        // A move that came with a new frame is not confirmed by the next
+        // one: the frame may be a state's, and a window manager may move the
+        // window more than once on the way into it.
+        if (!m_candidate || !m_candidate->cameWithANewFrame)
+            ConfirmCandidate();
+        m_candidate = Candidate{at, m_client->Origin(), !m_sizedForFrame, !m_sizedForFrame, m_awaitingWorkArea};
         return {};
     }
     default:

@@ -151,8 +151,12 @@ rc::Gen<Habits> AnyHabits()
         h.fullScreens = *rc::gen::element(Habits::FullScreening::FillsTheScreen,
                                           Habits::FullScreening::KeepsTheSize, Habits::FullScreening::Refuses);
         h.keepsTheFrameInFullScreen = h.frame == Habits::Frame::Reparented && *rc::gen::inRange(0, 4) == 0;
-        h.sizesTheFrameFirst =
-            h.frame == Habits::Frame::Reparented && !h.keepsTheFrameInFullScreen && *rc::gen::arbitrary<bool>();
+        // fluxbox's way to fill the screen. The frame window's X border goes
+        // before the state: only the full screen's frame, published with it,
+        // tells that move from the user's.
+        h.sizesTheFrameFirst = h.frame == Habits::Frame::Reparented && h.publishes != Habits::Publishing::Never
+                               && h.fullScreens == Habits::FullScreening::FillsTheScreen
+                               && !h.keepsTheFrameInFullScreen && *rc::gen::arbitrary<bool>();
         h.entering = *Order();
         h.leaving = *Order();
         // A window manager that keeps a strip of the screen to itself without
@@ -172,8 +176,10 @@ rc::Gen<Habits> AnyHabits()
         // A frame of a title bar's height for a full screen, as awesome
         // publishes it, comes before the state, and the normal state's frame
         // comes back before the state ends: one that stayed after the end
-        // could not be told from a new frame of the normal state's.
-        if (h.publishes != Habits::Publishing::Never && *rc::gen::inRange(0, 4) == 0)
+        // could not be told from a new frame of the normal state's. A window
+        // manager that also takes the frame window's X border away first
+        // would move the window in a frame that may be the normal one.
+        if (h.publishes != Habits::Publishing::Never && !h.sizesTheFrameFirst && *rc::gen::inRange(0, 4) == 0)
         {
             h.publishedInFullScreen = {0, 0, *rc::gen::inRange(1, 45), 0};
             for (std::vector<Part>* order : {&h.entering, &h.leaving})
