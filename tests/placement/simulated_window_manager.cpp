@@ -75,7 +75,13 @@ void SimulatedWindowManager::Plan(const WindowManagerInput& input)
                        });
                    },
                    [&](const ProgramLeavesMaximised&) {
-                       if (m_maximised && !m_fullScreen && !m_habits.keepsMaximised)
+                       if (!m_maximised || m_habits.keepsMaximised)
+                           return;
+                       // A maximised state that fills the screen is a full
+                       // screen too, and ends with it (evilwm).
+                       if (m_fullScreen)
+                           PlanLeavingFullScreen();
+                       else
                            PlanLeavingMaximised();
                    },
                    [&](const UserAct& act) { PlanUserAct(act); },
